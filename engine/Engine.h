@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class Audio;
+class Director;
+class Files;
+class FontCache;
+class Host;
+class Observer;
+class Services;
+class Store;
+class TextureCache;
+
+/// What the engine is told about the device it runs on.
+struct Device {
+  Size screenPixels;
+  std::string language = "en";
+  std::string packageFolder;
+  std::string writableFolder;
+  bool hasSound = false;
+};
+
+/// Owns the engine's subsystems. One exists at a time, and the functions below reach its parts.
+class Engine {
+ public:
+  /// The host, the services and the observer must outlive the engine.
+  Engine(Device device, Host& host, Services& services, Observer& observer);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  struct Subsystems;
+
+ private:
+  std::unique_ptr<Subsystems> subsystems_;
+};
+
+[[nodiscard]] const Device& device();
+[[nodiscard]] Audio& audio();
+[[nodiscard]] Director& director();
+[[nodiscard]] Files& files();
+[[nodiscard]] FontCache& fonts();
+[[nodiscard]] Host& host();
+[[nodiscard]] Services& services();
+[[nodiscard]] Store& store();
+[[nodiscard]] TextureCache& textures();
+
+}  // namespace engine
