@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/net/Http.h"
 
 namespace mirthvale {
 
@@ -19,6 +20,7 @@ struct Options {
   // The driver's alone.
   int servePort = 0;
   std::string trustedAuthority{};
+  engine::Seconds requestTimeout = engine::HttpSettings{}.timeout;
 };
 
 enum class Program { Game, Driver };

@@ -9,6 +9,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Log.h"
 #include "engine/io/Store.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct Engine::Subsystems {
   Audio audio{device.hasSound, observer};
   TextureCache textures{};
   FontCache fonts{};
+  HttpClient http{device.network};
   Director director{device.screenPixels};
 };
 
@@ -50,8 +52,14 @@ Director& director() { return current->director; }
 Files& files() { return current->files; }
 FontCache& fonts() { return current->fonts; }
 Host& host() { return current->host; }
+HttpClient& http() { return current->http; }
 Services& services() { return current->services; }
 Store& store() { return current->store; }
 TextureCache& textures() { return current->textures; }
+
+void advanceFrame(Seconds elapsed) {
+  if (!director().areFramesStopped()) http().deliverAnswers();
+  director().advance(elapsed);
+}
 
 }  // namespace engine

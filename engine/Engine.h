@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Geometry.h"
+#include "engine/net/Http.h"
 
 namespace engine {
 
@@ -12,6 +13,7 @@ class Director;
 class Files;
 class FontCache;
 class Host;
+class HttpClient;
 class Observer;
 class Services;
 class Store;
@@ -24,6 +26,7 @@ struct Device {
   std::string packageFolder;
   std::string writableFolder;
   bool hasSound = false;
+  HttpSettings network{};
 };
 
 /// Owns the engine's subsystems. One exists at a time, and the functions below reach its parts.
@@ -47,8 +50,12 @@ class Engine {
 [[nodiscard]] Files& files();
 [[nodiscard]] FontCache& fonts();
 [[nodiscard]] Host& host();
+[[nodiscard]] HttpClient& http();
 [[nodiscard]] Services& services();
 [[nodiscard]] Store& store();
 [[nodiscard]] TextureCache& textures();
+
+/// One turn of the main loop: the network's answers, unless frames are stopped, then the scenes.
+void advanceFrame(Seconds elapsed);
 
 }  // namespace engine

@@ -40,7 +40,7 @@ class MainLoop {
  private:
   void runFrame() {
     const auto start = Clock::now();
-    director().advance(std::min(Duration(start - lastFrame_).count(), kLongestFrame));
+    advanceFrame(std::min(Duration(start - lastFrame_).count(), kLongestFrame));
     lastFrame_ = start;
     followKeyboard();
     if (director().needsRedraw()) window_.present();

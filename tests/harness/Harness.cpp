@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "Classes/StoryApplication.h"
+#include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 
 namespace mirthvale {
@@ -14,7 +15,11 @@ Harness::Harness(const Options& options)
                .language = options.language,
                .packageFolder = desktop::programFolder() + "Resources",
                .writableFolder =
-                   options.dataFolder.empty() ? ownFolder_.emplace().path() : options.dataFolder},
+                   options.dataFolder.empty() ? ownFolder_.emplace().path() : options.dataFolder,
+               .network = {.isOffline = options.servePort == 0,
+                           .loopbackPort = options.servePort,
+                           .trustedAuthority = options.trustedAuthority,
+                           .timeout = options.requestTimeout}},
               recorder_, recorder_, recorder_) {}
 
 void Harness::launchGame() { launch(std::make_unique<StoryApplication>()); }
@@ -26,11 +31,19 @@ void Harness::launch(std::unique_ptr<Application> application) {
 
 void Harness::frame() {
   ++frames_;
-  director().advance(1.0 / kFramesPerSecond);
+  advanceFrame(1.0 / kFramesPerSecond);
 }
 
 void Harness::wait(Seconds duration) {
-  for (long left = std::lround(duration * kFramesPerSecond); left > 0; --left) frame();
+  answerRequests();
+  for (long left = std::lround(duration * kFramesPerSecond); left > 0; --left) {
+    frame();
+    answerRequests();
+  }
+}
+
+void Harness::answerRequests() {
+  if (!director().areFramesStopped()) http().finishRequests();
 }
 
 void Harness::tap(Vec2 point) {

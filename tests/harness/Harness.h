@@ -27,7 +27,10 @@ class Harness {
   void launchGame();
   void launch(std::unique_ptr<Application> application);
 
+  /// Delivers the answers that happen to have arrived, and waits for none.
   void frame();
+  /// Requests take no virtual time here: all are answered before each frame and after the last,
+  /// except in the background.
   void wait(Seconds duration);
   /// Down and up, then one frame.
   void tap(Vec2 point);
@@ -50,6 +53,8 @@ class Harness {
   [[nodiscard]] Window& window();
 
  private:
+  static void answerRequests();
+
   std::optional<TemporaryFolder> ownFolder_;
   Recorder recorder_;
   std::optional<Window> window_;
