@@ -21,15 +21,21 @@ constexpr float kShareOfScreen = 0.92f;
 
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(concat(what, SDL_GetError())); }
 
+/// Left to itself, SDL falls back on its offscreen driver, where a player would see nothing, and
+/// tries Wayland, which complains on the terminal where there is none.
+const char* displayDrivers() {
+  if (SDL_getenv("WAYLAND_DISPLAY")) return "x11,wayland";
+  if (SDL_getenv("DISPLAY")) return "x11";
+  throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
 class Video {
  public:
   explicit Video(bool isOffscreen) {
-    // Left to itself, SDL falls back on its offscreen driver, where a player would see nothing.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : "x11,wayland",
-                            isOffscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
-    if (!isOffscreen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") &&
-        !SDL_getenv("SDL_VIDEODRIVER")) {
-      throw std::runtime_error("no display: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (isOffscreen) {
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, displayDrivers());
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
