@@ -5,10 +5,15 @@
 
 #include "Classes/Scene/Choice/ChooseMusic.h"
 #include "Classes/Scene/Choice/ChooseProps.h"
+#include "Classes/Scene/Comic/ComicEffect.h"
+#include "Classes/Scene/Effects/BlackScene.h"
+#include "Classes/Scene/Effects/Eyes.h"
 #include "Classes/Scene/Ending/RateUsLayer.h"
+#include "Classes/Scene/Introduction/IntroductionLayer.h"
 #include "Classes/Scene/Loadding/Loadding.h"
 #include "Classes/Scene/Loadding/LoaddingAds.h"
 #include "Classes/Scene/Naming/GivePresentName.h"
+#include "Classes/Scene/Quiz/TestView.h"
 #include "Classes/Scene/ReadStory/ContinueonLayer.h"
 #include "Classes/Scene/ReadStory/ReadStory.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
@@ -102,11 +107,11 @@ void ReadStory::openFeature(Node* scene, int zOrder, const char* logLine) {
   if (logLine) log(logLine);
 }
 
-void ReadStory::openComic(const std::string& /*code*/) {
+void ReadStory::openComic(const std::string& code) {
   typewriter->clear();
   dialogueBox->setVisible(false);
   characterSprite->setVisible(false);
-  openFeature(nullptr, kScene, "ComicData");
+  openFeature(ComicData::GetInstance()->createQuizLayer(code), kScene, "ComicData");
 }
 
 void ReadStory::goToLine(const std::string& /*code*/) {
@@ -150,7 +155,9 @@ void ReadStory::openPropChoice(const std::string& code) {
   openFeature(PropData::GetInstance()->createPropLayer(code), kScene, "prop");
 }
 
-void ReadStory::openQuiz(const std::string& /*code*/) { openFeature(nullptr, kScene, "quiz"); }
+void ReadStory::openQuiz(const std::string& code) {
+  openFeature(Test::GetInstance()->createQuizLayer(code), kScene, "quiz");
+}
 
 void ReadStory::openLetter(const std::string& /*code*/) {
   speakerBox->stretchFor(progress().getCharaterName());
@@ -166,14 +173,15 @@ void ReadStory::openCall(const std::string& /*code*/) {
 }
 
 void ReadStory::openBlackScene(const std::string& /*code*/) {
-  openFeature(nullptr, kScene, "BALAKSCENE");
+  openFeature(BlackScene::createLayer(), kScene, "BALAKSCENE");
 }
 
-void ReadStory::openIntroduction(const std::string& /*code*/) {
+void ReadStory::openIntroduction(const std::string& code) {
   for (Sprite* figure : {characterSprite, leftCharacterSprite, rightCharacterSprite}) {
     figure->setVisible(false);
   }
-  openFeature(nullptr, kBehindDialogue, "introductionn");
+  openFeature(IntroductionData::GetInstance()->createIntroductLayer(code), kBehindDialogue,
+              "introductionn");
 }
 
 void ReadStory::changeChapter(const std::string& code) {
@@ -231,11 +239,11 @@ void ReadStory::shakeOneSprite(Sprite* sprite) {
 void ReadStory::shakeOneSpriteCallback() { flags().FeatureNotRuning(); }
 
 void ReadStory::closeEyes(const std::string& /*code*/) {
-  openFeature(nullptr, kOverMenu, "闭眼动作");
+  openFeature(CloseEyes::creatLayer(), kOverMenu, "闭眼动作");
 }
 
 void ReadStory::openEyes(const std::string& /*code*/) {
-  openFeature(nullptr, kOverMenu, "睁眼动作");
+  openFeature(OpenEyes::creatLayer(), kOverMenu, "睁眼动作");
   scheduleOnce("delayTime", 0.1, [this] { delayTime(); });
 }
 
