@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "Classes/Scene/Call/TelephoneCall.h"
 #include "Classes/Scene/Choice/ChooseMusic.h"
 #include "Classes/Scene/Choice/ChooseProps.h"
 #include "Classes/Scene/Comic/ComicEffect.h"
@@ -10,6 +11,7 @@
 #include "Classes/Scene/Effects/Eyes.h"
 #include "Classes/Scene/Ending/RateUsLayer.h"
 #include "Classes/Scene/Introduction/IntroductionLayer.h"
+#include "Classes/Scene/Letter/PostAds.h"
 #include "Classes/Scene/Loadding/Loadding.h"
 #include "Classes/Scene/Loadding/LoaddingAds.h"
 #include "Classes/Scene/Naming/GivePresentName.h"
@@ -159,15 +161,15 @@ void ReadStory::openQuiz(const std::string& code) {
   openFeature(Test::GetInstance()->createQuizLayer(code), kScene, "quiz");
 }
 
-void ReadStory::openLetter(const std::string& /*code*/) {
+void ReadStory::openLetter(const std::string& code) {
   speakerBox->stretchFor(progress().getCharaterName());
   speakerBox->setVisible(false);
   typewriter->clear();
-  openFeature(nullptr, kScene, "PostAds");
+  openFeature(PostAds::createLayer(code), kScene, "PostAds");
 }
 
-void ReadStory::openCall(const std::string& /*code*/) {
-  openFeature(nullptr, kScene, "call");
+void ReadStory::openCall(const std::string& code) {
+  openFeature(TelephoneCall::creatLayer(code), kScene, "call");
   globals().hidDialogueBg = true;
   dialogueBox->setVisible(false);
 }
