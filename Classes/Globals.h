@@ -32,6 +32,8 @@ struct Globals : Singleton<Globals> {
   float dialogueBgHeight = 0;
   /// A phone call has hidden the reader's dialogue box.
   bool hidDialogueBg = false;
+  /// No conversation is open over the list of conversations, which then takes taps.
+  bool listCanClick = false;
 
   /// The task that the reader leaves for the next loading screen.
   std::string codeType;

@@ -14,6 +14,8 @@
 #include "Classes/Scene/Letter/PostAds.h"
 #include "Classes/Scene/Loadding/Loadding.h"
 #include "Classes/Scene/Loadding/LoaddingAds.h"
+#include "Classes/Scene/Message/Message.h"
+#include "Classes/Scene/Message/MessageLayer.h"
 #include "Classes/Scene/Naming/GivePresentName.h"
 #include "Classes/Scene/Quiz/TestView.h"
 #include "Classes/Scene/ReadStory/ContinueonLayer.h"
@@ -125,9 +127,9 @@ void ReadStory::goToLine(const std::string& /*code*/) {
   log("gotoLine");
 }
 
-void ReadStory::openChatList(const std::string& /*code*/) {
+void ReadStory::openChatList(const std::string& code) {
   typewriter->clear();
-  openFeature(nullptr, kScene, "messageList");
+  openFeature(MessageLayer::creatLayer(code), kScene, "messageList");
 }
 
 void ReadStory::openChat(const std::string& code) {
@@ -137,7 +139,7 @@ void ReadStory::openChat(const std::string& code) {
   } else if (contains(code, kOptionalChat)) {
     return flags().FeatureNotRuning();
   }
-  openFeature(nullptr, kScene, "message");
+  openFeature(Message::creatLayer(code), kScene, "message");
 }
 
 bool ReadStory::isOptionalChatOpen(std::string_view code) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Classes/Scene/Message/Holder.h"
+#include "engine/ui/ScrollView.h"
+
+namespace mirthvale {
+
+/// The messages of a chat, the newest at the bottom. A holder gets its place only when it is
+/// revealed, right under the last one, so one that never is leaves no trace.
+class History : public ScrollView {
+ public:
+  enum class Entrance { AtOnce, Sliding };
+
+  /// Fills the window above `dialogueBox`.
+  explicit History(const Node& dialogueBox);
+
+  Holder* add(Holder* holder) { return column->addChild(holder); }
+  /// `holder` comes in from below, and lifts the earlier messages by its height.
+  void showMessage(Holder& holder, Entrance entrance);
+  void scrollToNewest() { setOffset(0); }
+
+ private:
+  void messageMoveUp(float distance, Entrance entrance);
+
+  /// The holders hang from it, so that one move lifts them all.
+  Node* column;
+  float contentHeight = 0;
+};
+
+}  // namespace mirthvale
