@@ -1,3 +1,4 @@
+#include "Classes/Scene/Letter/LetterSheet.h"
 #include "tests/support/Playtest.h"
 
 namespace mirthvale {
@@ -121,6 +122,29 @@ TEST_P(Letter, TheStorysLetterFitsItsPaperInBothLanguages) {
           << language << ": " << box.x << ", " << box.y;
     }
     EXPECT_THAT(happened().missing, IsEmpty());
+  }
+}
+
+// A box is sized by bytes, so the table pads an option with spaces where it needs more room.
+TEST_P(Letter, TheStorysAnswersFitTheirBlanksInBothLanguages) {
+  for (const char* language : {"en", "fr"}) {
+    game.reset();
+    options.language = language;
+    for (const char* button : {"quiz_box_right.png", "quiz_box_error.png"}) {
+      openPastThePrompt();
+      const std::vector<Seen> blanks = findAll(kBlankBox);
+      for (std::size_t i = 0; i < blanks.size(); ++i) {
+        tapBlank(i);
+        wait(0.3);
+        const std::string answer =
+            dynamic_cast<const Label&>(*find(button).node->children().at(0)).text();
+        tap(button);
+        wait(0.7);
+        const Label ink(answer.substr(0, answer.find_last_not_of(' ') + 1), kGothic,
+                        kLetterTextSize);
+        EXPECT_LE(find(answer).box.x + ink.width(), blanks[i].box.right()) << answer;
+      }
+    }
   }
 }
 
