@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/Scene/Debug/DebugLayer.h"
 #include "Classes/Scene/Home/Popup.h"
 #include "Classes/Scene/Home/ResumePopups.h"
 #include "Classes/Scene/Loadding/Loadding.h"
@@ -47,6 +48,7 @@ bool Home::init() {
   schedule("shake", {0.1, 3}, [this] { shake(); });
   scheduleOnce("titleDisplay", 0.01, [this] { titleDisplay(); });
   addChapterChooser();
+  if (ManagementCenter::GetInstance()->getIsDebug()) addChild(DebugLayer::create(), 30);
 
   if (progress().getGnewGame()) beginNaming();
   listenForBackKey(&Globals::isOpenPop);
