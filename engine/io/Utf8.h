@@ -12,4 +12,8 @@ namespace engine {
 [[nodiscard]] std::u32string decodeUtf8(std::string_view text);
 [[nodiscard]] std::string encodeUtf8(std::u32string_view codePoints);
 
+/// Both put U+FFFD in place of what is malformed.
+[[nodiscard]] std::u16string toUtf16(std::string_view text);
+[[nodiscard]] std::string fromUtf16(std::u16string_view units);
+
 }  // namespace engine
