@@ -7,6 +7,7 @@
 #include "Classes/Scene/Home/ResumePopups.h"
 #include "Classes/Scene/Loadding/Loadding.h"
 #include "Classes/Scene/Naming/GiveAName.h"
+#include "Classes/Scene/Privacy/ZelqWebViewLayer.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
 #include "engine/io/Store.h"
 
@@ -188,7 +189,9 @@ void Home::privacyPolicyCallBack(Button* button) {
   accept(button, 0.2, &Home::addPrivacyPolicyLayer);
 }
 
-void Home::addPrivacyPolicyLayer() { globals().isOpenPop = false; }
+void Home::addPrivacyPolicyLayer() {
+  addAt(this, ZelqWebViewLayer::create(), {0, -1}, 199)->run({moveTo(0.4, {0, 0})});
+}
 
 void Home::icon002Callback(Button* /*button*/) {
   if (flags().getSubTouchSign()) return;
