@@ -32,7 +32,6 @@ constexpr float kLineHeight = 0.65f;
 
 // What each further line adds, as a share of the height of the player's bubble picture.
 constexpr ByLayout<float> kBubbleGrowth{.phone = 2.0f / 3, .tablet = 4.0f / 7};
-constexpr float kPlayersRowGrowth = 2.0f / 3;
 
 constexpr float kAvatarGap = 18;
 constexpr float kRowGap = 20;
@@ -87,12 +86,7 @@ void Holder::layOutPlayers() {
     label->setDimensions({width(), 0});
     fitBubble(reference.width, reference.width - kPlayersTextBlock * width());
   }
-  takenHeight = heightAt(kPlayersRowGrowth) + kRowGap;
-}
-
-float Holder::heightAt(float growth) const {
-  const auto furtherLines = static_cast<float>(std::max(label->lineCount() - 1, 0));
-  return std::floor(height() + growth * reference.height * furtherLines);
+  takenHeight = bubble->height() + kRowGap;
 }
 
 void Holder::fitBubble(float bubbleWidth, float textLeft) {
@@ -108,7 +102,9 @@ void Holder::fitBubble(float bubbleWidth, float textLeft) {
     middle.width = width() - 30;
   }
   bubble->setCapInsets(middle);
-  bubble->setSize({bubbleWidth, heightAt(kBubbleGrowth)});
+  const auto furtherLines = static_cast<float>(std::max(label->lineCount() - 1, 0));
+  bubble->setSize(
+      {bubbleWidth, std::floor(height() + kBubbleGrowth * reference.height * furtherLines)});
   label->setPosition({textLeft, kTextTop * height()});
 }
 
