@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "engine/Owned.h"
 
@@ -42,6 +43,13 @@ Size jpegSize(std::istream& in) {
   return {};
 }
 
+/// The decoder would paint the lost rows grey and report success. A whole file has the end marker
+/// after the start of its last scan.
+bool isCutOffJpeg(const std::string& bytes) {
+  return bytes.starts_with("\xFF\xD8") &&
+         bytes.find("\xFF\xD9", bytes.rfind("\xFF\xDA")) == std::string::npos;
+}
+
 /// A surface over the bitmap's own pixels.
 Surface surfaceOver(const Bitmap& bitmap) {
   return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(bitmap.pixels.data()),
@@ -74,6 +82,11 @@ std::optional<Bitmap> loadPicture(const std::string& file) {
     if (pixel.alpha != 255) pixel = premultiplied(pixel);
   }
   return bitmap;
+}
+
+bool isWholePicture(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  return !isCutOffJpeg({std::istreambuf_iterator<char>(in), {}}) && loadPicture(file);
 }
 
 bool savePng(const Bitmap& bitmap, const std::string& file) {

@@ -36,6 +36,8 @@ struct Bitmap {
 /// The picture's size, from its header alone; none for another kind of file or an absurd size.
 [[nodiscard]] std::optional<Size> peekPictureSize(const std::string& file);
 [[nodiscard]] std::optional<Bitmap> loadPicture(const std::string& file);
+/// Whether the picture decodes, to its last row.
+[[nodiscard]] bool isWholePicture(const std::string& file);
 [[nodiscard]] bool savePng(const Bitmap& bitmap, const std::string& file);
 
 }  // namespace engine

@@ -36,6 +36,10 @@ TexturePtr TextureCache::load(const std::string& path) {
   return textures_[path] = std::make_shared<PictureFile>(path, *size);
 }
 
+TexturePtr TextureCache::loadUntrusted(const std::string& path) {
+  return textures_.contains(path) || isWholePicture(files().fullPath(path)) ? load(path) : nullptr;
+}
+
 void TextureCache::dropUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }

@@ -30,6 +30,8 @@ class TextureCache {
  public:
   /// Null, and reported, when the file is no picture. The pixels are decoded when first drawn.
   [[nodiscard]] TexturePtr load(const std::string& path);
+  /// For a file from outside: it is decoded now, and is null, unreported, unless it is whole.
+  [[nodiscard]] TexturePtr loadUntrusted(const std::string& path);
 
   /// The next `load` reads the file again.
   void forget(const std::string& path) { textures_.erase(path); }

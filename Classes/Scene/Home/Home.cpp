@@ -2,13 +2,16 @@
 
 #include <array>
 
+#include "Classes/NetworkTool/NetworkTool.h"
 #include "Classes/Scene/Debug/DebugLayer.h"
 #include "Classes/Scene/Home/Popup.h"
 #include "Classes/Scene/Home/ResumePopups.h"
+#include "Classes/Scene/Library/LibraryLayer.h"
 #include "Classes/Scene/Loadding/Loadding.h"
 #include "Classes/Scene/Naming/GiveAName.h"
 #include "Classes/Scene/Privacy/ZelqWebViewLayer.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
+#include "Classes/Settings.h"
 #include "engine/io/Store.h"
 
 namespace mirthvale {
@@ -39,6 +42,8 @@ bool isCovered() { return flags().getSubTouchSign() || globals().isOpenPop; }
 Scene* Home::createScene() { return sceneOf("Home", create()); }
 
 bool Home::init() {
+  NetworkTool::GetInstance()->createFolder();
+  NetworkTool::GetInstance()->requestLibraryData(kDomain, kBundleIdentifier);
   resetSharedState();
   sound().playHomeMusic("read_between_the_lines.mp3");
 
@@ -183,6 +188,7 @@ void Home::icon003Callback(Button* /*button*/) {
   platform().more_game_home();
   if (isCovered()) return;
   playClick();
+  addChild(LibraryLayer::createLayer(), 25);
 }
 
 void Home::privacyPolicyCallBack(Button* button) {

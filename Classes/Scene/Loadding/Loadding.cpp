@@ -1,6 +1,7 @@
 #include "Classes/Scene/Loadding/Loadding.h"
 
 #include "Classes/Scene/Home/Home.h"
+#include "Classes/Scene/Library/LibraryLayer.h"
 #include "Classes/Scene/ReadStory/ReadStory.h"
 
 namespace mirthvale {
@@ -38,6 +39,8 @@ void Loadding::showVideoAd() {
   if (globals().codeType != "MORE_GAME") return;
 
   globals().isChapterMoreGame = true;
+  globals().moreGame = true;
+  addChild(LibraryLayer::createLayer(), 100);
   schedule("gotoReadStory", {.delay = 0.1, .interval = 0.3}, [this] { gotoReadStory(); });
 }
 

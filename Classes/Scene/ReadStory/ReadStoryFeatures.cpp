@@ -12,6 +12,7 @@
 #include "Classes/Scene/Ending/RateUsLayer.h"
 #include "Classes/Scene/Introduction/IntroductionLayer.h"
 #include "Classes/Scene/Letter/PostAds.h"
+#include "Classes/Scene/Library/LibraryLayer.h"
 #include "Classes/Scene/Loadding/Loadding.h"
 #include "Classes/Scene/Loadding/LoaddingAds.h"
 #include "Classes/Scene/Message/Message.h"
@@ -220,8 +221,13 @@ void ReadStory::endStory(const std::string& /*code*/) {
     progress().setFireBaseRateUs(chapterLabel(chapterCode));
     reportCompletion(chapterCode);
   }
-  freeMemory();
-  addChild(RateUsLayer::createLayer(), kOverMenu);
+  if (chapterCode == kEndingC) {
+    globals().endMoreGame = true;
+    addChild(LibraryLayer::createLayer(), kOverMenu);
+  } else {
+    freeMemory();
+    addChild(RateUsLayer::createLayer(), kOverMenu);
+  }
   log("ending剧本");
 }
 
@@ -269,7 +275,7 @@ void ReadStory::openContinuePopup(const std::string& /*code*/) {
 }
 
 void ReadStory::openMoreStories(const std::string& /*code*/) {
-  if (!handOffToLoading("MORE_GAME")) openFeature(nullptr, kOverAll);
+  if (!handOffToLoading("MORE_GAME")) openFeature(LibraryLayer::createLayer(), kOverAll);
 }
 
 // Right before a GO row, the loading screen takes the task over and that row is stepped at once.

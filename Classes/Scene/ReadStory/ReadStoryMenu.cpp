@@ -4,6 +4,7 @@
 
 #include "Classes/Scene/Ending/RateUsLayer.h"
 #include "Classes/Scene/Feedback/FeedbackPopup.h"
+#include "Classes/Scene/Library/LibraryLayer.h"
 #include "Classes/Scene/Loadding/ReHome.h"
 
 namespace mirthvale {
@@ -226,6 +227,7 @@ void ReadStoryMenu::icon001Callback(Button* button) {
   if (isBlocked() || buttonBusy) return;
   playClick();
   button->run({scaleBy(0.1, 1.2f), scaleTo(0.1, 1)});
+  menuLayer->addChild(LibraryLayer::createLayer(), 50);
 }
 
 }  // namespace mirthvale
