@@ -10,6 +10,7 @@
 
 #include "Classes/AndroidThirdPartyManager.h"
 #include "Classes/ManagementCenter.h"
+#include "Classes/NetworkTool/AndroidInterfaceForNetwork.h"
 #include "Classes/Scene/Ending/InterfaceAndroidForRateUs.h"
 #include "Classes/Scene/Feedback/Feedback.h"
 #include "Classes/Settings.h"
@@ -133,6 +134,12 @@ TEST_F(JavaHost, TextsCrossWholeAndWhatIsMalformedIsReplaced) {
   open("bad\xFF, cut\xF0\x9F");
   EXPECT_EQ(calls(), "openURl(bad\uFFFD, cut\uFFFD);");
   EXPECT_EQ(host().ask<std::string>({kFaulty, "halfPairs", kGivesText}), "\uFFFDa\uFFFD");
+}
+
+// Unlike a round trip, a digest also shows a fault that the way back would undo.
+TEST_F(JavaHost, DigestsTheVeryBytesThatTheGameHolds) {
+  EXPECT_EQ(AndroidInterfaceForNetwork::GetInstance()->getMd5ForStr("é🌙"),
+            "1fe253f36fd2a6cf165c86a307eb7348");
 }
 
 TEST_F(JavaHost, WhatIsAbsentGivesNoAnswerAndTheNextCallWorks) {
