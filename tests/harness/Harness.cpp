@@ -9,13 +9,15 @@
 
 namespace mirthvale {
 
-Harness::Harness(const Options& options)
-    : recorder_(options.debug),
+Harness::Harness(const Options& options, Outlets outlets)
+    : outlets_(outlets),
+      recorder_(options.debug),
       engine_({.screenPixels = options.screen.value_or(kPhoneScreen),
                .language = options.language,
                .packageFolder = desktop::programFolder() + "Resources",
                .writableFolder =
                    options.dataFolder.empty() ? ownFolder_.emplace().path() : options.dataFolder,
+               .hasSound = outlets == Outlets::WindowAndSound,
                .network = {.isOffline = options.servePort == 0,
                            .loopbackPort = options.servePort,
                            .trustedAuthority = options.trustedAuthority,
@@ -84,7 +86,7 @@ Window& Harness::window() {
         Window::Options{.title = "Mirthvale",
                         .pixels = device().screenPixels,
                         .format = application_ ? application_->surfaceFormat() : SurfaceFormat{},
-                        .isOffscreen = true});
+                        .isOffscreen = outlets_ == Outlets::None});
   }
   return *window_;
 }

@@ -20,8 +20,11 @@ class Harness {
  public:
   static constexpr int kFramesPerSecond = 60;
 
+  /// The benchmark weighs the game with a real window and a sound device.
+  enum class Outlets { None, WindowAndSound };
+
   /// Starts the engine alone. Without a data folder in `options`, it gets a temporary one.
-  explicit Harness(const Options& options = {});
+  explicit Harness(const Options& options = {}, Outlets outlets = Outlets::None);
 
   /// Starts the game on it.
   void launchGame();
@@ -41,6 +44,8 @@ class Harness {
   void key(Key key);
   void setInBackground(bool inBackground);
   void setNetwork(bool isAvailable) { recorder_.hasNetwork = isAvailable; }
+  /// Runs `step` at every line of the log: a way into the middle of a frame.
+  void onLog(std::function<void()> step) { recorder_.onLog = std::move(step); }
 
   [[nodiscard]] Seconds time() const { return static_cast<Seconds>(frames_) / kFramesPerSecond; }
   /// The running scene's name, or "transition".
@@ -49,12 +54,13 @@ class Harness {
   [[nodiscard]] Happenings& happened() { return recorder_.happened; }
   /// Draws the present frame. Only this needs a graphics driver.
   [[nodiscard]] Bitmap shot();
-  /// The offscreen surface that `shot` draws on.
+  /// The surface that `shot` draws on.
   [[nodiscard]] Window& window();
 
  private:
   static void answerRequests();
 
+  Outlets outlets_;
   std::optional<TemporaryFolder> ownFolder_;
   Recorder recorder_;
   std::optional<Window> window_;

@@ -10,6 +10,7 @@ Recorder::Recorder(bool isDebug)
 
 void Recorder::logged(Severity /*severity*/, std::string_view line) {
   happened.log.emplace_back(line);
+  onLog();
 }
 
 void Recorder::missing(std::string_view path) {

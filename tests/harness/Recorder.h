@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,7 @@ class Recorder : public Observer, public Host, public Services {
 
   Happenings happened;
   bool hasNetwork = true;
+  std::function<void()> onLog = [] {};
 
  private:
   DesktopHost desktop_;

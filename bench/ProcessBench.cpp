@@ -1,0 +1,147 @@
+// Whole processes in a window on a virtual display: launch time, memory, and rest.
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+#include "bench/Measuring.h"
+#include "engine/io/Log.h"
+#include "engine/scene/Director.h"
+#include "tests/harness/AutoPlayer.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace mirthvale {
+namespace {
+
+using namespace std::chrono_literals;
+using Command = std::vector<std::string>;
+
+Command bareWindow() {
+  return {builtProgram("bare-window"),
+          desktop::programFolder() + "Resources/qeb/res/language/english/ui/home_bg.png"};
+}
+
+Command game(const TemporaryFolder& folder) {
+  return {builtProgram("mirthvale"), "--size", "750x1334", "--data-dir", folder.path()};
+}
+
+/// A program started in it prints a line for each frame.
+Environment spiedOn(const VirtualDisplay& display) {
+  Environment environment = display.environment();
+  environment["LD_PRELOAD"] = builtProgram("libframe-spy.so");
+  return environment;
+}
+
+/// `field` is one of those that the kernel gives in kB, such as "VmHWM:".
+double mebibytes(pid_t process, const std::string& field) {
+  std::ifstream status(concat("/proc/", process, "/status"));
+  for (std::string word; status >> word && word != field;) {
+  }
+  double kibibytes = 0;
+  status >> kibibytes;
+  return kibibytes / 1024;
+}
+
+double cpuMilliseconds(pid_t process) {
+  clockid_t clock{};
+  timespec used{};
+  clock_getcpuclockid(process, &clock);
+  clock_gettime(clock, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+void launch(benchmark::State& state) {
+  const VirtualDisplay display;
+  const TemporaryFolder folder;
+  const auto untilFirstFrame = [&display](const Command& command) {
+    std::optional<ChildProcess> program;
+    return millisecondsOf([&] { program.emplace(command, spiedOn(display)).readLine().value(); });
+  };
+  Samples bare;
+  Samples ours;
+  for (auto _ : state) {
+    bare.push_back(untilFirstFrame(bareWindow()));
+    ours.push_back(untilFirstFrame(game(folder)));
+  }
+  state.counters["bare_ms"] = median(bare);
+  state.counters["game_ms"] = median(ours);
+  state.counters["ratio"] = median(ours) / median(bare);
+}
+BENCHMARK(launch)->Iterations(21)->Unit(benchmark::kMillisecond);
+
+/// Reads the story ten times, drawing four frames a second of it, and prints the peak and the
+/// present memory after each.
+int readTenTimes(const VirtualDisplay& display) {
+  for (const auto& [name, value] : display.environment()) {
+    value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+  }
+  Harness game({}, Harness::Outlets::WindowAndSound);
+  game.launchGame();
+  for (int reading = 0; reading < 10; ++reading) {
+    const bool hasEnded = AutoPlayer(game, {.option = 1}).playToTheEnd([&game] {
+      game.window().present();
+      game.happened() = {};
+      std::cout << "step" << std::endl;
+    });
+    if (!hasEnded) return 1;
+    std::cout << mebibytes(getpid(), "VmHWM:") << ' ' << mebibytes(getpid(), "VmRSS:") << std::endl;
+  }
+  return 0;
+}
+
+void memory(benchmark::State& state) {
+  const VirtualDisplay display;
+  ChildProcess bare(bareWindow(), spiedOn(display));
+  bare.readLine().value();
+  std::this_thread::sleep_for(1s);
+  const double barePeak = mebibytes(bare.id(), "VmHWM:");
+
+  Samples peaks;
+  Samples held;
+  for (auto _ : state) {
+    ChildProcess reader([&display] { return readTenTimes(display); });
+    while (const auto line = reader.readLine()) {
+      if (line != "step") std::istringstream(*line) >> peaks.emplace_back() >> held.emplace_back();
+    }
+  }
+  state.counters["bare_MiB"] = barePeak;
+  state.counters["peak_MiB"] = peaks.at(0);
+  state.counters["peak_ratio"] = peaks.at(0) / barePeak;
+  state.counters["tenth_to_first"] = held.at(9) / held.at(0);
+}
+BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The home screen is still from 1 s to 3 s after its launch, between two shakes of its icon.
+void atRest(benchmark::State& state) {
+  VirtualDisplay display;
+  const TemporaryFolder folder;
+  for (auto _ : state) {
+    ChildProcess program(game(folder), spiedOn(display));
+    const auto observe = [&](const std::string& name, std::chrono::milliseconds time) {
+      const std::string before = program.errors();
+      const double cpuBefore = cpuMilliseconds(program.id());
+      std::this_thread::sleep_for(time);
+      state.counters[name + "_frames"] =
+          static_cast<double>(std::ranges::count(program.errors().substr(before.size()), '\n'));
+      state.counters[name + "_cpu_%"] =
+          100 * (cpuMilliseconds(program.id()) - cpuBefore) / static_cast<double>(time.count());
+    };
+    program.readLine().value();
+    std::this_thread::sleep_for(1400ms);
+    observe("still", 1300ms);
+
+    display.attachTo("Mirthvale");
+    display.setShown(false);
+    std::this_thread::sleep_for(1s);
+    observe("background", 5s);
+  }
+}
+BENCHMARK(atRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace mirthvale
