@@ -17,7 +17,8 @@ class VirtualDisplay {
   explicit VirtualDisplay(engine::Size screen = {1600, 1400});
   ~VirtualDisplay();
 
-  /// Makes a program open its windows here, and play its sound on no device.
+  /// Makes a program open its windows here, play its sound on no device, and send its requests
+  /// to a closed port on loopback.
   [[nodiscard]] Environment environment() const;
 
   /// Waits for a window with this title to be shown, and gives it the keyboard. What follows acts
