@@ -32,6 +32,7 @@ constexpr float kLineHeight = 0.65f;
 
 // What each further line adds, as a share of the height of the player's bubble picture.
 constexpr ByLayout<float> kBubbleGrowth{.phone = 2.0f / 3, .tablet = 4.0f / 7};
+constexpr float kPlayersRowGrowth = 2.0f / 3;
 
 constexpr float kAvatarGap = 18;
 constexpr float kRowGap = 20;
@@ -86,7 +87,12 @@ void Holder::layOutPlayers() {
     label->setDimensions({width(), 0});
     fitBubble(reference.width, reference.width - kPlayersTextBlock * width());
   }
-  takenHeight = bubble->height() + kRowGap;
+  takenHeight = heightAt(kPlayersRowGrowth) + kRowGap;
+}
+
+float Holder::heightAt(float growth) const {
+  const auto furtherLines = static_cast<float>(std::max(label->lineCount() - 1, 0));
+  return std::floor(height() + growth * reference.height * furtherLines);
 }
 
 void Holder::fitBubble(float bubbleWidth, float textLeft) {
@@ -102,9 +108,7 @@ void Holder::fitBubble(float bubbleWidth, float textLeft) {
     middle.width = width() - 30;
   }
   bubble->setCapInsets(middle);
-  const auto furtherLines = static_cast<float>(std::max(label->lineCount() - 1, 0));
-  bubble->setSize(
-      {bubbleWidth, std::floor(height() + kBubbleGrowth * reference.height * furtherLines)});
+  bubble->setSize({bubbleWidth, heightAt(kBubbleGrowth)});
   label->setPosition({textLeft, kTextTop * height()});
 }
 

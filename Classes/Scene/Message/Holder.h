@@ -28,6 +28,8 @@ class Holder : public Sprite {
  private:
   void layOutIncoming();
   void layOutPlayers();
+  /// The height of a bubble that gains `growth` of the player's bubble picture with each line.
+  [[nodiscard]] float heightAt(float growth) const;
   void fitBubble(float bubbleWidth, float textLeft);
 
   Side side;
