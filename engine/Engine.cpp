@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/audio/Audio.h"
+#include "engine/gfx/ArmatureData.h"
 #include "engine/gfx/Font.h"
 #include "engine/gfx/Texture.h"
 #include "engine/io/Files.h"
@@ -27,6 +28,7 @@ struct Engine::Subsystems {
   Audio audio{device.hasSound, observer};
   TextureCache textures{};
   FontCache fonts{};
+  ArmatureCache armatures{};
   HttpClient http{device.network};
   Director director{device.screenPixels};
 };
@@ -47,6 +49,7 @@ Engine::~Engine() {
 }
 
 const Device& device() { return current->device; }
+ArmatureCache& armatures() { return current->armatures; }
 Audio& audio() { return current->audio; }
 Director& director() { return current->director; }
 Files& files() { return current->files; }

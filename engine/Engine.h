@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class ArmatureCache;
 class Audio;
 class Director;
 class Files;
@@ -19,6 +20,8 @@ class Services;
 class Store;
 class TextureCache;
 
+enum class Platform { Desktop, Android, IPhone, IPad };
+
 /// What the engine is told about the device it runs on.
 struct Device {
   Size screenPixels;
@@ -26,6 +29,7 @@ struct Device {
   std::string packageFolder;
   std::string writableFolder;
   bool hasSound = false;
+  Platform platform = Platform::Desktop;
   HttpSettings network{};
 };
 
@@ -45,6 +49,7 @@ class Engine {
 };
 
 [[nodiscard]] const Device& device();
+[[nodiscard]] ArmatureCache& armatures();
 [[nodiscard]] Audio& audio();
 [[nodiscard]] Director& director();
 [[nodiscard]] Files& files();

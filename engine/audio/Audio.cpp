@@ -113,6 +113,15 @@ void Audio::setPaused(PlayId id, bool paused) {
   if (mixer_) Mixer::setPaused(voice, paused);
 }
 
+void Audio::setEffectsPaused(bool paused) {
+  for (int voice = 0; voice < kEffectVoices; ++voice) setPaused(voices_.at(voice).id, paused);
+}
+
+bool Audio::isPaused(PlayId id) const {
+  const int voice = voiceOf(id);
+  return voice >= 0 && voices_.at(voice).paused;
+}
+
 void Audio::setVolume(PlayId id, float volume) {
   const int voice = voiceOf(id);
   if (voice < 0) return;

@@ -35,6 +35,9 @@ class Audio {
 
   void pause(PlayId id) { setPaused(id, true); }
   void resume(PlayId id) { setPaused(id, false); }
+  /// Pauses or resumes every effect that has been started, and leaves the music alone.
+  void setEffectsPaused(bool paused);
+  [[nodiscard]] bool isPaused(PlayId id) const;
   void setVolume(PlayId id, float volume);
   void stop(PlayId id);
   void stopAll();

@@ -1,5 +1,6 @@
 #include "engine/gfx/Canvas.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -13,19 +14,28 @@ void Canvas::begin(Size pixels, Vec2 pixelsPerPoint) {
 }
 
 void Canvas::draw(const TexturePtr& texture, const Rect& source, const Transform& toScreen,
-                  const Rect& area, Color tint) {
+                  const Rect& area, Color tint, const ShaderProgramPtr& program) {
   const auto [width, height] = texture->size();
   const Rect share{source.x / width, source.y / height, source.width / width,
                    source.height / height};
-  addQuad(texture, share, toScreen, area, tint);
+  addQuad(texture, share, toScreen, area, tint, program);
 }
 
 void Canvas::fill(const Transform& toScreen, const Rect& area, Color color) {
-  addQuad(nullptr, {}, toScreen, area, color);
+  addQuad(nullptr, {}, toScreen, area, color, nullptr);
+}
+
+void Canvas::drawLine(const Transform& toScreen, Vec2 from, Vec2 to, Color color) {
+  const Vec2 span = toScreen.turn(to - from);
+  const float length = std::hypot(span.x, span.y);
+  if (length == 0) return;
+  const Vec2 along = span * (1 / length);
+  // Half a pixel longer at each end, so that lines which meet leave no notch.
+  fill({along, {-along.y, along.x}, toScreen.apply(from)}, {-0.5f, -0.5f, length + 1, 1}, color);
 }
 
 void Canvas::addQuad(const TexturePtr& texture, const Rect& share, const Transform& toScreen,
-                     const Rect& area, Color color) {
+                     const Rect& area, Color color, const ShaderProgramPtr& program) {
   if (color.alpha == 0 || !shows(toScreen.bounds(area))) return;
 
   color = premultiplied(color);
@@ -36,7 +46,10 @@ void Canvas::addQuad(const TexturePtr& texture, const Rect& share, const Transfo
   };
   const Vertex lowerLeft = corner(0, 0);
   const Vertex upperRight = corner(1, 1);
-  add({.texture = texture, .scissor = scissors_.back(), .stencilDepth = stencilDepth_},
+  add({.texture = texture,
+       .scissor = scissors_.back(),
+       .stencilDepth = stencilDepth_,
+       .program = program},
       {lowerLeft, corner(1, 0), upperRight, lowerLeft, upperRight, corner(0, 1)});
 }
 

@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/gfx/ShaderProgram.h"
 #include "engine/gfx/Texture.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class Canvas {
     int stencilDepth = 0;
     /// The triangles paint nothing, but flip what they cover in the next stencil.
     bool flipsStencil = false;
+    /// Null paints the texture, tinted.
+    ShaderProgramPtr program = nullptr;
 
     friend bool operator==(const State&, const State&) = default;
   };
@@ -41,8 +44,10 @@ class Canvas {
 
   /// Draws the part `source` of `texture`, in its pixels from the top left, over `area`.
   void draw(const TexturePtr& texture, const Rect& source, const Transform& toScreen,
-            const Rect& area, Color tint);
+            const Rect& area, Color tint, const ShaderProgramPtr& program = nullptr);
   void fill(const Transform& toScreen, const Rect& area, Color color);
+  /// One pixel wide, whatever the scale.
+  void drawLine(const Transform& toScreen, Vec2 from, Vec2 to, Color color);
 
   /// Until the matching pop, drawing is limited to `box`, in screen pixels.
   void pushScissor(const Rect& box);
@@ -60,7 +65,7 @@ class Canvas {
 
  private:
   void addQuad(const TexturePtr& texture, const Rect& share, const Transform& toScreen,
-               const Rect& area, Color color);
+               const Rect& area, Color color, const ShaderProgramPtr& program);
   void flipStencil(const Transform& toScreen, std::span<const Vec2> polygon);
   void add(State state, std::initializer_list<Vertex> triangles);
 

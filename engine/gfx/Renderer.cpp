@@ -50,11 +50,24 @@ class GlProgram {
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
 
+  [[nodiscard]] bool isLinked() const {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(name_, GL_LINK_STATUS, &linked);
+    return linked == GL_TRUE;
+  }
+
   void use(Size pixels) const {
     glUseProgram(name_);
     const glm::mat4 projection = glm::ortho(0.0f, pixels.width, 0.0f, pixels.height);
     glUniformMatrix4fv(glGetUniformLocation(name_, "projection"), 1, GL_FALSE,
                        glm::value_ptr(projection));
+  }
+
+  /// The program must be in use.
+  void set(const std::string& uniform, const ShaderProgram::Value& value) const {
+    const GLint place = glGetUniformLocation(name_, uniform.c_str());
+    if (const auto* pair = std::get_if<Vec2>(&value)) return glUniform2f(place, pair->x, pair->y);
+    glUniform1f(place, std::get<float>(value));
   }
 
  private:
@@ -158,7 +171,18 @@ struct Renderer::Resources {
     upload.texture.bind();
   }
 
+  void use(const ShaderProgram* program, Size pixels) {
+    if (!program) return plain.use(pixels);
+    const std::string& source = program->fragmentShader;
+    const GlProgram& built = programs.try_emplace(source, source.c_str()).first->second;
+    if (!built.isLinked()) return plain.use(pixels);
+    built.use(pixels);
+    for (const auto& [name, value] : program->uniforms) built.set(name, value);
+  }
+
   GlProgram plain{kPlainFragmentShader};
+  /// By the text of their fragment shader.
+  std::map<std::string, GlProgram> programs;
   GlTexture white;
   std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads;
 };
@@ -177,8 +201,13 @@ void Renderer::paint(const Canvas& canvas) {
   if (canvas.vertices().empty()) return;
 
   pointAt(canvas.vertices());
-  resources_->plain.use(canvas.pixels());
+  const ShaderProgram* inUse = nullptr;
+  resources_->use(inUse, canvas.pixels());
   for (const Canvas::Batch& batch : canvas.batches()) {
+    if (batch.state.program.get() != inUse) {
+      inUse = batch.state.program.get();
+      resources_->use(inUse, canvas.pixels());
+    }
     resources_->bind(batch.state.texture);
     applyScissor(batch.state.scissor);
     applyStencil(batch.state);

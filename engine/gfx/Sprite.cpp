@@ -23,16 +23,28 @@ Sprite::Sprite(const std::string& path) {
 }
 
 void Sprite::setPicture(const std::string& path) {
-  change(texture_, path.empty() ? nullptr : textures().load(path));
-  picture_ = texture_ ? path : "";
-  setSize(texture_ ? texture_->size() : Size{});
+  const TexturePtr texture = path.empty() ? nullptr : textures().load(path);
+  setTexture(texture, texture ? texture->whole() : Rect{});
+  picture_ = texture ? path : "";
+}
+
+void Sprite::setTexture(const TexturePtr& texture, const Rect& part) {
+  if (texture != texture_) picture_.clear();
+  change(texture_, texture);
+  change(part_, part);
+  setSize({part.width, part.height});
+}
+
+void Sprite::setUniform(const std::string& name, ShaderProgram::Value value) {
+  if (!program_) return;
+  auto changed = std::make_shared<ShaderProgram>(*program_);
+  changed->uniforms[name] = value;
+  setProgram(changed);
 }
 
 void Sprite::draw(Canvas& canvas, const Transform& toScreen) const {
-  if (!texture_) return;
-  const Size source = texture_->size();
-  canvas.draw(texture_, {0, 0, source.width, source.height}, toScreen, {0, 0, width(), height()},
-              color());
+  if (texture_)
+    canvas.draw(texture_, part_, toScreen, {0, 0, width(), height()}, color(), program_);
 }
 
 void NineSlice::draw(Canvas& canvas, const Transform& toScreen) const {
@@ -51,7 +63,7 @@ void NineSlice::draw(Canvas& canvas, const Transform& toScreen) const {
                         fromY[row + 1] - fromY[row]};
       const Rect area{toX[column], height() - toY[row + 1], toX[column + 1] - toX[column],
                       toY[row + 1] - toY[row]};
-      canvas.draw(texture(), source, toScreen, area, color());
+      canvas.draw(texture(), source, toScreen, area, color(), program());
     }
   }
 }
@@ -61,7 +73,7 @@ void ProgressBar::setPercent(int percent) { change(percent_, std::clamp(percent,
 void ProgressBar::draw(Canvas& canvas, const Transform& toScreen) const {
   if (!texture()) return;
   const Rect filled{0, 0, width() * static_cast<float>(percent_) / 100, height()};
-  canvas.draw(texture(), filled, toScreen, filled, color());
+  canvas.draw(texture(), filled, toScreen, filled, color(), program());
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/gfx/ShaderProgram.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -20,6 +21,14 @@ class Sprite : public Node {
   /// The path of the picture shown; empty when there is none.
   [[nodiscard]] const std::string& picture() const { return picture_; }
   [[nodiscard]] const std::shared_ptr<const Texture>& texture() const { return texture_; }
+  /// Shows `part` of `texture`, in its pixels from the top left, and takes that size.
+  void setTexture(const std::shared_ptr<const Texture>& texture, const Rect& part);
+
+  [[nodiscard]] const ShaderProgramPtr& program() const { return program_; }
+  /// Null draws the picture as it is.
+  void setProgram(const ShaderProgramPtr& program) { change(program_, program); }
+  /// Does nothing while the sprite has no program.
+  void setUniform(const std::string& name, ShaderProgram::Value value);
 
  protected:
   void draw(Canvas& canvas, const Transform& toScreen) const override;
@@ -27,6 +36,8 @@ class Sprite : public Node {
  private:
   std::string picture_;
   std::shared_ptr<const Texture> texture_;
+  Rect part_;
+  ShaderProgramPtr program_;
 };
 
 /// A picture that `setSize` stretches only in its middle, so that its corners keep their shape.

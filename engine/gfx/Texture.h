@@ -16,6 +16,7 @@ class Texture {
   virtual ~Texture() = default;
 
   [[nodiscard]] Size size() const { return size_; }
+  [[nodiscard]] Rect whole() const { return {0, 0, size_.width, size_.height}; }
   [[nodiscard]] virtual std::shared_ptr<const Bitmap> pixels() const = 0;
   [[nodiscard]] virtual int revision() const { return 0; }
 

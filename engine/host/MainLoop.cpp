@@ -63,6 +63,8 @@ class MainLoop {
         return director().end();
       case SDL_WINDOWEVENT:
         return handleWindow(event.window);
+      case SDL_RENDER_DEVICE_RESET:
+        return window_.recreateRenderer();
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         return handleButton(event.button);

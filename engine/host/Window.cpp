@@ -85,13 +85,25 @@ Window::Window(const Options& options) : handles_(new Handles{Video(options.isOf
                                           side(options.pixels.height),
                                           SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!handles_->window) fail("cannot open a window: ");
+  createRenderer();
+}
+
+Window::~Window() = default;
+
+void Window::createRenderer() {
   handles_->context.reset(SDL_GL_CreateContext(handles_->window.get()));
   if (!handles_->context) fail("no OpenGL ES 2: ");
   SDL_GL_SetSwapInterval(1);
   handles_->renderer.emplace();
 }
 
-Window::~Window() = default;
+void Window::recreateRenderer() {
+  handles_->renderer.reset();
+  handles_->context.reset();
+  createRenderer();
+  director().input().sendCustomEvent(kRendererRecreated);
+  director().requestRedraw();
+}
 
 Size Window::pixels() const {
   int width = 0;

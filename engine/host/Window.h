@@ -2,11 +2,15 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/Application.h"
 #include "engine/gfx/Canvas.h"
 
 namespace engine {
+
+/// The custom event that follows `Window::recreateRenderer`.
+inline constexpr std::string_view kRendererRecreated = "event_renderer_recreated";
 
 /// A surface to draw on: a window on the desktop, or one that no display shows.
 class Window {
@@ -34,9 +38,13 @@ class Window {
   void present();
   /// Draws the director's present frame and reads it back.
   [[nodiscard]] Bitmap capture();
+  /// Drops all that is on the graphics card and starts over with a new context, as a lost one
+  /// calls for. Throws as the constructor does.
+  void recreateRenderer();
 
  private:
   struct Handles;
+  void createRenderer();
   void paint();
 
   std::unique_ptr<Handles> handles_;

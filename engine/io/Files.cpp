@@ -32,7 +32,12 @@ Files::Files(const std::string& packageFolder, const std::string& writableFolder
 }
 
 std::string Files::fullPath(const std::string& path) const {
-  return path.starts_with('/') ? path : packageFolder_ + path;
+  if (path.starts_with('/')) return path;
+  for (const std::string& folder : searchPaths_) {
+    std::string candidate = fs::path(packageFolder_) / folder / path;
+    if (isReadable(candidate)) return candidate;
+  }
+  return packageFolder_ + path;
 }
 
 bool Files::isReadable(const std::string& path) const {

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -16,6 +18,11 @@ class Files {
   /// A full path that ends with "/".
   [[nodiscard]] const std::string& writableFolder() const { return writableFolder_; }
   [[nodiscard]] std::string fullPath(const std::string& path) const;
+
+  /// Folders of the package in which a relative path is tried, in this order, before its root.
+  /// The caches go by the relative path, so set them before loading what they concern.
+  [[nodiscard]] const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+  void setSearchPaths(std::vector<std::string> folders) { searchPaths_ = std::move(folders); }
 
   /// Whether `path` is a regular file that opens for reading.
   [[nodiscard]] bool isReadable(const std::string& path) const;
@@ -32,6 +39,7 @@ class Files {
  private:
   std::string packageFolder_;
   std::string writableFolder_;
+  std::vector<std::string> searchPaths_;
 };
 
 /// The text after the last "/" of `path`.

@@ -13,7 +13,7 @@ bool Input::isOpen() const {
 
 std::vector<Input::Addressee> Input::addressees() const {
   std::vector<Addressee> found;
-  if (!isOpen()) return found;
+  if (!director_.runningScene()) return found;
   director_.runningScene()->visitInDrawingOrder([&found](const Node& node) {
     for (const auto& listener : node.listeners_) found.push_back({&node, listener});
   });
@@ -64,6 +64,13 @@ void Input::keyReleased(Key key) {
 void Input::textTyped(std::string_view text) const {
   for (const char32_t character : decodeUtf8(text)) {
     if (TextReceiver* owner = keyboardOwner()) owner->receiveCharacter(character);
+  }
+}
+
+void Input::sendCustomEvent(std::string_view name) const {
+  for (const Addressee& addressee : addressees()) {
+    const auto listener = addressee.listener.lock();
+    if (listener && listener->customEvent) listener->customEvent(name);
   }
 }
 

@@ -32,6 +32,9 @@ class Input {
   void keyReleased(Key key);
   void textTyped(std::string_view text) const;
 
+  /// Tells all listeners of the running scene, even while touches and keys are dropped.
+  void sendCustomEvent(std::string_view name) const;
+
   /// Null takes the keyboard away.
   void giveKeyboardTo(TextReceiver* receiver);
   [[nodiscard]] TextReceiver* keyboardOwner() const;

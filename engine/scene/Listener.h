@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/Geometry.h"
 
@@ -19,6 +20,8 @@ struct Listener {
   bool swallows = false;
   /// Returns whether the key is kept from the listeners below.
   std::function<bool(Key)> keyReleased = {};
+  /// Hears every custom event, by its name.
+  std::function<void(std::string_view)> customEvent = {};
 };
 
 }  // namespace engine
