@@ -34,6 +34,9 @@ struct Globals : Singleton<Globals> {
   bool hidDialogueBg = false;
   /// No conversation is open over the list of conversations, which then takes taps.
   bool listCanClick = false;
+  /// The branch popup has been answered, and whether with A.
+  bool chooseBranched = false;
+  bool chooseBranchA = false;
 
   /// The task that the reader leaves for the next loading screen.
   std::string codeType;
