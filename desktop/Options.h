@@ -21,6 +21,8 @@ struct Options {
   int servePort = 0;
   std::string trustedAuthority{};
   engine::Seconds requestTimeout = engine::HttpSettings{}.timeout;
+  /// In place of the package beside the program.
+  std::optional<std::string> packageFolder{};
 };
 
 enum class Program { Game, Driver };

@@ -12,17 +12,18 @@ namespace mirthvale {
 Harness::Harness(const Options& options, Outlets outlets)
     : outlets_(outlets),
       recorder_(options.debug),
-      engine_({.screenPixels = options.screen.value_or(kPhoneScreen),
-               .language = options.language,
-               .packageFolder = desktop::programFolder() + "Resources",
-               .writableFolder =
-                   options.dataFolder.empty() ? ownFolder_.emplace().path() : options.dataFolder,
-               .hasSound = outlets == Outlets::WindowAndSound,
-               .network = {.isOffline = options.servePort == 0,
-                           .loopbackPort = options.servePort,
-                           .trustedAuthority = options.trustedAuthority,
-                           .timeout = options.requestTimeout}},
-              recorder_, recorder_, recorder_) {}
+      engine_(
+          {.screenPixels = options.screen.value_or(kPhoneScreen),
+           .language = options.language,
+           .packageFolder = options.packageFolder.value_or(desktop::programFolder() + "Resources"),
+           .writableFolder =
+               options.dataFolder.empty() ? ownFolder_.emplace().path() : options.dataFolder,
+           .hasSound = outlets == Outlets::WindowAndSound,
+           .network = {.isOffline = options.servePort == 0,
+                       .loopbackPort = options.servePort,
+                       .trustedAuthority = options.trustedAuthority,
+                       .timeout = options.requestTimeout}},
+          recorder_, recorder_, recorder_) {}
 
 void Harness::launchGame() { launch(std::make_unique<StoryApplication>()); }
 

@@ -19,6 +19,11 @@ class FeaturePlaytest : public PlaytestOnBothLayouts {
   }
   /// Taps where there is neither a button nor the dialogue box.
   void tapAside() { game->tap({2, window().height / 2}); }
+  /// The reader has just gone on, and starts to type.
+  void expectNextLine() {
+    EXPECT_TRUE(hasReadOn());
+    waitFor(kNextLine, 0.2);
+  }
 
   [[nodiscard]] static bool hasReadOn() { return savedLine() == 2; }
   [[nodiscard]] static Size window() { return director().windowSize(); }

@@ -53,7 +53,7 @@ TEST_P(Choice, OfAPropStoresTheFirstPressAndShowsThePropUntilATap) {
   EXPECT_NEAR(find("poetry_book.png").box.width, isTablet() ? 1024 : 640, 0.1);
 
   tapAside();
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   EXPECT_FALSE(shows("poetry_book.png") || shows("touming_bg.png"));
 }
 
@@ -63,7 +63,7 @@ TEST_P(Choice, OfAPropWithoutAPictureKeepsItsLinesLetterAndStillEnds) {
   tap("Air");
   wait(1);
   tapAside();
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   EXPECT_EQ(stored("storage_facechoice"), "B");
 }
 
@@ -75,7 +75,7 @@ TEST_P(Choice, OfMusicReadsOnAtThePressAndThenPlaysAndStoresTheFirstPress) {
   EXPECT_FALSE(hasReadOn());
 
   tap("A lantern air");
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   tap("A waltz");
   EXPECT_THAT(heard(), ElementsAre("popup-open.mp3", "click.mp3"));
 

@@ -70,7 +70,7 @@ TEST_P(Comic, BringsAPanelToATapWhileTheMusicRests) {
                                    "page_turn.mp3", kShutter, "sparkle.mp3"));
 
   tapAside();
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   EXPECT_THAT(page(), IsEmpty());
   EXPECT_EQ(audio().music().id, music);
   EXPECT_FALSE(audio().music().paused);

@@ -30,7 +30,7 @@ TEST_P(Effects, BlackHalvesCoverTheWindowUntilATapAfterTheyHaveMet) {
   EXPECT_TRUE(halves[0].box.contains(window().at({1, 1})) && halves[1].box.contains({0, 0}));
 
   tapBand();
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   EXPECT_FALSE(shows("BlackBg.jpg"));
 }
 

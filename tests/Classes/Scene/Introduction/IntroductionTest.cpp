@@ -41,7 +41,7 @@ TEST_P(Introduction, TakesEachOfItsTwoTapsOnlyAfterAPause) {
   EXPECT_NEAR(untilTheEnd, 1.71, 0.05);
   EXPECT_NEAR(figure.centre().x, window().width / 2, 0.1);
   EXPECT_THAT(heard(), ElementsAre("popup-close.mp3"));
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   EXPECT_FALSE(shows(kFigure));
 }
 

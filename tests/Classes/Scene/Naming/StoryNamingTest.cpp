@@ -14,9 +14,8 @@ TEST_P(StoryNaming, ConfirmsOnceAndTheNameOutlivesAKill) {
   game->type("Inky");
   tap("ok_btn.png");
   tap("ok_btn.png");
-  EXPECT_FALSE(hasReadOn());
-
-  EXPECT_NEAR(waitFor("Here, Inky!"), 0.25, 0.05);
+  EXPECT_NEAR(waitUntil(hasReadOn), 0.25, 0.05);
+  waitFor("Here, Inky!");
   EXPECT_THAT(heard(), ElementsAre("click.mp3", "popup-close.mp3"));
   EXPECT_FALSE(shows("name_popup.png"));
 

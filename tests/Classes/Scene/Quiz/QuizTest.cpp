@@ -71,7 +71,7 @@ TEST_P(Quiz, MarksAndExplainsEachQuestionOfItsCodeInTurn) {
   EXPECT_TRUE(shows("About Boats?"));
   EXPECT_FALSE(hasReadOn());
   tapAside();
-  EXPECT_EQ(dialogue(), kNextLine);
+  expectNextLine();
   EXPECT_FALSE(shows("quiz_popup.png") || shows("touming_bg.png"));
   EXPECT_THAT(heard(), ElementsAre("popup-open.mp3", "click.mp3", "popup-open.mp3",
                                    "popup-open.mp3", "click.mp3", "popup-open.mp3"));
