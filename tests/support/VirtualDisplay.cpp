@@ -36,10 +36,15 @@ VirtualDisplay::VirtualDisplay(engine::Size screen)
 VirtualDisplay::~VirtualDisplay() { server_.kill(SIGTERM); }
 
 Environment VirtualDisplay::environment() const {
-  return {{"DISPLAY", name_},           {"WAYLAND_DISPLAY", std::nullopt},
-          {"XMODIFIERS", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt},
-          {"SDL_AUDIODRIVER", "dummy"}, {"LC_ALL", "C.UTF-8"},
- {"https_proxy", "http://127.0.0.1:1"}, {"no_proxy", ""}, {"NO_PROXY", ""}};
+  return {{"DISPLAY", name_},
+          {"WAYLAND_DISPLAY", std::nullopt},
+          {"XMODIFIERS", std::nullopt},
+          {"SDL_VIDEODRIVER", std::nullopt},
+          {"SDL_AUDIODRIVER", "dummy"},
+          {"LC_ALL", "C.UTF-8"},
+          {"https_proxy", "http://127.0.0.1:1"},
+          {"no_proxy", ""},
+          {"NO_PROXY", ""}};
 }
 
 std::string VirtualDisplay::xdotool(std::vector<std::string> arguments) const {
