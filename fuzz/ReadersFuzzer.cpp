@@ -40,7 +40,9 @@ void readMarks(const std::string& text) {
   for (int reply = kNoReply; reply < 4; ++reply) {
     std::ignore = sentText(text, reply, reply >= 0 && reply < std::ssize(replies));
     const auto narration = chosenNarration(text, reply);
-    const auto isSound = [](const std::string& bytes) { return engine::repairUtf8(bytes) == bytes; };
+    const auto isSound = [](const std::string& bytes) {
+      return engine::repairUtf8(bytes) == bytes;
+    };
     require(!narration || !isSound(text) || isSound(*narration));
   }
 }
@@ -90,7 +92,8 @@ void readEverything(const std::string& text) {
   Texts fields;
   for (const std::string& line : lines) csv.split(fields, line);
 
-  for (const Record& story : parseStoryList(text).value_or(Records{})) readIconAddress(story["icon"]);
+  for (const Record& story : parseStoryList(text).value_or(Records{}))
+    readIconAddress(story["icon"]);
   readIconAddress(text);
   std::ignore = UrlText::UrlDecode(text);
 }
