@@ -72,8 +72,10 @@ void ProgressBar::setPercent(int percent) { change(percent_, std::clamp(percent,
 
 void ProgressBar::draw(Canvas& canvas, const Transform& toScreen) const {
   if (!texture()) return;
-  const Rect filled{0, 0, width() * static_cast<float>(percent_) / 100, height()};
-  canvas.draw(texture(), filled, toScreen, filled, color(), program());
+  const auto filled = [this](Size whole) {
+    return Rect{0, 0, whole.width * static_cast<float>(percent_) / 100, whole.height};
+  };
+  canvas.draw(texture(), filled(texture()->size()), toScreen, filled(size()), color(), program());
 }
 
 }  // namespace engine

@@ -47,10 +47,12 @@ class MainLoop {
     std::this_thread::sleep_until(start + Duration(director().frameInterval()));
   }
 
-  static void followKeyboard() {
+  void followKeyboard() {
     const bool isWanted = director().input().keyboardOwner() != nullptr;
-    if (isWanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (std::exchange(takesText_, isWanted) == isWanted) return;
     isWanted ? SDL_StartTextInput() : SDL_StopTextInput();
+    // SDL would drop the letters that reach it in one go with the click on a field.
+    SDL_EventState(SDL_TEXTINPUT, SDL_ENABLE);
   }
 
   [[nodiscard]] Vec2 pointAt(int x, int y) const {
@@ -80,7 +82,7 @@ class MainLoop {
     }
   }
 
-  void handleButton(const SDL_MouseButtonEvent& event) const {
+  void handleButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     Input& input = director().input();
     const Vec2 point = pointAt(event.x, event.y);
@@ -129,6 +131,7 @@ class MainLoop {
   Application& application_;
   Clock::time_point lastFrame_ = Clock::now();
   bool inBackground_ = false;
+  bool takesText_ = SDL_IsTextInputActive() == SDL_TRUE;
 };
 
 }  // namespace

@@ -17,7 +17,8 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view name) {
 std::optional<std::string> findInPropertyList(std::string_view document,
                                               std::initializer_list<std::string_view> keys) {
   pugi::xml_document xml;
-  if (!xml.load_buffer(document.data(), document.size())) return std::nullopt;
+  constexpr unsigned kKeepsBlankStrings = pugi::parse_default | pugi::parse_ws_pcdata_single;
+  if (!xml.load_buffer(document.data(), document.size(), kKeepsBlankStrings)) return std::nullopt;
 
   pugi::xml_node node = xml.child("plist").child("dict");
   for (const std::string_view key : keys) node = valueOf(node, key);

@@ -19,18 +19,22 @@ constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS entries (key BLOB PRIMARY KEY, value BLOB NOT NULL) WITHOUT ROWID";
 
+// A value that was changed and changed back dirties no page.
+constexpr const char* kPut =
+    "INSERT INTO entries VALUES (?1, ?2) ON CONFLICT (key) DO UPDATE SET value = ?2 WHERE value != "
+    "?2";
+
 bool meansDamage(int status) {
   // The plain error is what a database with some other table of our name gives.
   return status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR;
 }
 
-/// A name under which SQLite reads the file without making its helper files beside it.
-std::string immutableUri(const std::string& path) {
+std::string uriOf(const std::string& path) {
   std::string uri = "file:";
   for (const char c : path) {
     uri += c == '%' ? "%25" : c == '?' ? "%3F" : c == '#' ? "%23" : std::string(1, c);
   }
-  return uri + "?immutable=1";
+  return uri;
 }
 
 }  // namespace
@@ -43,6 +47,20 @@ class Store::Database {
     openStatus_ = sqlite3_open_v2(name.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     sqlite3_busy_timeout(connection, 200);
+  }
+
+  /// Reads the file at `path`, and the log that a killed run left beside it, writing nothing.
+  [[nodiscard]] static int salvage(const std::string& path,
+                                   std::map<std::string, std::string>& values) {
+    // An immutable file is read without its log. To read the log, SQLite needs an index, which
+    // it keeps in memory when it believes that it has the file to itself.
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(path + "-wal", ignored);
+    Database reader(uriOf(path) + (hasLog ? "?vfs=unix-none" : "?immutable=1"),
+                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    if (const int status = reader.execute("PRAGMA locking_mode = EXCLUSIVE")) return status;
+    sqlite3_db_config(reader.connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    return reader.readAll(values);
   }
 
   [[nodiscard]] int execute(const char* sql) {
@@ -64,7 +82,7 @@ class Store::Database {
 
   [[nodiscard]] int put(const std::string& key, const std::string& value) {
     if (!put_) {
-      if (const int status = prepare("REPLACE INTO entries VALUES (?, ?)", put_)) return status;
+      if (const int status = prepare(kPut, put_)) return status;
     }
     sqlite3_bind_blob64(put_.get(), 1, key.data(), key.size(), SQLITE_STATIC);
     sqlite3_bind_blob64(put_.get(), 2, value.data(), value.size(), SQLITE_STATIC);
@@ -106,8 +124,7 @@ void Store::open() {
   if (status == SQLITE_OK) return;
 
   warn(path_, ": ", sqlite3_errstr(status), "; progress may not be saved");
-  Database readOnly(immutableUri(path_), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  if (readOnly.readAll(values_) != SQLITE_OK) values_.clear();
+  if (Database::salvage(path_, values_) != SQLITE_OK) values_.clear();
 }
 
 void Store::setAsideDamagedFile() {
@@ -121,7 +138,8 @@ void Store::setAsideDamagedFile() {
     std::filesystem::rename(path_ + suffix, aside + suffix, ignored);
   }
   database_.reset();
-  warn(path_, " is damaged; set aside as ", aside);
+  const bool hasMoved = std::filesystem::exists(aside, ignored);
+  warn(path_, " is damaged; ", hasMoved ? "set aside as " + aside : "it cannot be set aside");
 }
 
 std::optional<std::string> Store::find(const std::string& key) const {

@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -9,6 +10,10 @@ namespace {
 
 /// Keeps a sum of frame times that is a rounding error short from costing one more frame.
 constexpr Seconds kTolerance = 1e-6;
+
+bool takesNoTime(const Action& action) {
+  return std::ranges::all_of(action, [](const Phase& phase) { return phase.duration <= 0; });
+}
 
 }  // namespace
 
@@ -54,6 +59,8 @@ void RunningAction::advance(Seconds elapsed) {
     phase_ = (phase_ + 1) % action_.size();
     if (phase_ == 0 && roundsLeft_ > 0 && --roundsLeft_ == 0) stop();
     if (!isStopped()) tween_ = action_[phase_].begin(owner());
+    // Rounds that take no time would never use up the frame.
+    if (phase_ == 0 && roundsLeft_ < 0 && takesNoTime(action_)) return;
   }
 }
 

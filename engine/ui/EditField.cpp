@@ -50,6 +50,9 @@ bool EditField::isEditing() const { return director().input().keyboardOwner() ==
 
 void EditField::openKeyboard() {
   if (isEditing()) return;
+  if (auto* other = dynamic_cast<EditField*>(director().input().keyboardOwner())) {
+    other->closeKeyboard();
+  }
   director().input().giveKeyboardTo(this);
   caret_->setVisible(true);
   schedule("blink", {kCaretBlink, kCaretBlink},
