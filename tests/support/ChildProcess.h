@@ -61,7 +61,7 @@ class ChildProcess {
   std::string output_;
 };
 
-/// The full path of a program that is built with the tests: "mirthvale" or "mirthvale-drive".
+/// The full path of a program that is built with the tests, such as "mirthvale".
 [[nodiscard]] std::string builtProgram(const std::string& name);
 
 /// Polls in real time for what another process brings about. False when a minute was not enough.
