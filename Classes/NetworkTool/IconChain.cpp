@@ -12,6 +12,7 @@ namespace mirthvale {
 namespace {
 
 constexpr int kMostFailures = 3;
+constexpr const char* kAlreadyCachedLog = "文件存在,取消请求";
 
 bool hasCachedIcon(const std::string& address) {
   const auto fileName = iconFileName(address);
@@ -34,20 +35,25 @@ bool IconChain::readList(const std::string& path) {
 void IconChain::startIconChain() {
   downloadIndex = 0;
   failCount = 0;
-  askForNextIcon(false);
+  askForNextIcon(true);
 }
 
-void IconChain::askForNextIcon(bool endsAtCachedIcon) {
+void IconChain::askForNextIcon(bool isFirst) {
   for (; downloadIndex >= 0 && downloadIndex < std::ssize(moreStoryApps); ++downloadIndex) {
     const std::string& address = moreStoryApps[downloadIndex]["icon"];
-    if (DownloadNewsRes(address) || (endsAtCachedIcon && hasCachedIcon(address))) return;
+    const bool couldEndHere = manner.endsAtCachedIcon && hasCachedIcon(address);
+    if (couldEndHere && isFirst) {
+      log(address, kAlreadyCachedLog);
+    } else if (DownloadNewsRes(address) || couldEndHere) {
+      return;
+    }
   }
 }
 
 bool IconChain::DownloadNewsRes(const std::string& address, const std::string& /*unused*/) {
   const auto fileName = iconFileName(address);
   if (hasCachedIcon(address)) {
-    log(*fileName, "文件存在,取消请求");
+    log(*fileName, kAlreadyCachedLog);
     return false;
   }
   if (!fileName || !isWebAddress(address)) {
@@ -76,7 +82,7 @@ void IconChain::onNewsResLoadEnd(const HttpResponse& response) {
 
   if (isStored) iconArrived(response.tag);
   if (isStored || ++failCount >= kMostFailures) ++downloadIndex;
-  askForNextIcon(manner.endsAtCachedIcon);
+  askForNextIcon(false);
 }
 
 bool IconChain::writeIcon(const std::string& fileName, std::string_view bytes) {

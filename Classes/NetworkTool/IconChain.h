@@ -46,7 +46,8 @@ class IconChain : public JsonText {
   int downloadIndex = 0;
 
  private:
-  void askForNextIcon(bool endsAtCachedIcon);
+  /// Cached icons before the chain's first request never end it.
+  void askForNextIcon(bool isFirst);
 
   Manner manner;
   int failCount = 0;

@@ -1,10 +1,10 @@
 #include "Classes/NetworkTool/NetworkTool.h"
 
+#include "Classes/FileManagement.h"
 #include "Classes/ManagementCenter.h"
 #include "Classes/NetworkTool/AndroidInterfaceForNetwork.h"
 #include "Classes/NetworkTool/StoryCache.h"
 #include "Classes/NetworkTool/StoryList.h"
-#include "engine/io/Files.h"
 #include "engine/net/HttpClient.h"
 
 namespace mirthvale {
@@ -17,11 +17,7 @@ constexpr const char* kUserMessageTag = "request_userMessage";
 
 void NetworkTool::createFolder() const {
   const std::string folder = cacheFolder();
-  if (Files::createFolder(folder)) {
-    log("ResManager : sessful create directory ", folder, "\n");
-  } else {
-    warn("ResManager : can not create directory ", folder, "\n");
-  }
+  FileManagement::createLoggedFolder("ResManager", folder);
   ManagementCenter::GetInstance()->addSkipBackupAttributeToItemAtPath(folder);
 }
 

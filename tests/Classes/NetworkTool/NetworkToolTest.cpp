@@ -31,6 +31,8 @@ TEST_F(StoryClient, StartsAfterTheCachedIconsAndEndsAtTheNextCachedOne) {
   serveIcons({"b.jpg", "d.jpg"});
   launch();
   EXPECT_THAT(iconRequests(), ElementsAre("b.jpg"));
+  EXPECT_THAT(happened().log, Contains(iconAddress("a.jpg") + "文件存在,取消请求"));
+  EXPECT_THAT(happened().log, Contains("c.jpg文件存在,取消请求"));
 }
 
 TEST_F(StoryClient, AListHasThreeFailuresInAllAndAFailedWriteIsOne) {
