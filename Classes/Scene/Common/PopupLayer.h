@@ -52,13 +52,13 @@ class PopupLayer : public Screen {
 
   Sprite* backdrop = nullptr;
   Sprite* panel = nullptr;
+  /// Made with the first button, under the texts, unless the popup has made its own.
+  Menu* menu = nullptr;
   bool busy = false;
 
  private:
   [[nodiscard]] Menu* buttonMenu();
   bool beginPress(Button* button, Step work, Seconds wait);
-
-  Menu* menu = nullptr;
 };
 
 }  // namespace mirthvale

@@ -17,6 +17,7 @@ bool Popup::init() {
   openPanel(kPlainPanel, {0.5f, 0.54f});
   titleLabel = addText(panel, "title", kTitleStyle, {0.5f, 0.7f});
   contentLabel = addContent("content", 0.8f, {0.5f, 0.55f}, {.phone = 48, .tablet = 66});
+  menu = addMenu(panel, contentLabel->zOrder());
   yesButton = addButton("yes_btn.png", {0.72f, 0.21f}, &Popup::okCallback);
   noButton = addButton("no_btn.png", {0.28f, 0.21f}, &Popup::noCallback);
   addButton("story_close.png", kCloseCrossAt, &Popup::closePupopLayer);
@@ -33,8 +34,8 @@ void Popup::okCallback11() {
   changeScene(Loadding::createScene, Transition::Cut);
 }
 
-void Popup::noCallback(Button* button) {
-  if (press(button, &Popup::noCallback11)) globals().isOpenPop = false;
+void Popup::decline(Button* button, void (Popup::*step)()) {
+  if (press(button, step)) globals().isOpenPop = false;
 }
 
 }  // namespace mirthvale

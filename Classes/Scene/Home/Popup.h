@@ -21,9 +21,11 @@ class Popup : public TitledPopup, public Creatable<Popup> {
  private:
   void okCallback(Button* button);
   void okCallback11();
-  void noCallback(Button* button);
+  void noCallback(Button* button) { decline(button, &Popup::noCallback11); }
   void noCallback11() { dismiss(); }
-  void closePupopLayer(Button* button) { noCallback(button); }
+  void closePupopLayer(Button* button) { decline(button, &Popup::closePupopLayer11); }
+  void closePupopLayer11() { dismiss(); }
+  void decline(Button* button, void (Popup::*step)());
 
   Button* yesButton = nullptr;
   Button* noButton = nullptr;
