@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/io/Log.h"
+
 namespace mirthvale {
 namespace {
 
@@ -30,6 +32,7 @@ Texts splitEntries(std::string_view list, char separator) {
 }
 
 Texts displayUnits(std::string_view text) {
+  engine::log("===============", text);
   Texts units;
   while (!text.empty()) {
     units.emplace_back(text.substr(0, isUnitOfItsOwn(text.front()) ? 1 : 3));

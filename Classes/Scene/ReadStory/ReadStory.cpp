@@ -34,6 +34,7 @@ bool ReadStory::init() {
   addBackground();
   addAutoReadButton();
   addDialogueBox();
+  loadAd();
 
   flags().setSubTouchSign(false);
   flags().FeatureNotRuning();
@@ -142,11 +143,15 @@ void ReadStory::startReadStory(int line) {
   if (currentLine == line) ++nextLine;
 }
 
-void ReadStory::nextReadCallBack() {
+bool ReadStory::readyToReadOn() {
   foldMenu();
-  if (flags().getSubTouchSign()) return;
+  if (flags().getSubTouchSign()) return false;
   log("nextRead");
-  startReadStory(nextLine);
+  return true;
+}
+
+void ReadStory::nextReadCallBack() {
+  if (readyToReadOn()) startReadStory(nextLine);
 }
 
 void ReadStory::lastTimeReadStory() {

@@ -37,9 +37,13 @@ class ReadStory : public ReadStoryMenu, public Creatable<ReadStory>, public Play
   void addDialogueBox();
   void addAutoReadButton();
   void startReadStory(int line);
+  /// Folds the menu away; false while a popup owns the touches.
+  [[nodiscard]] bool readyToReadOn();
   void checkFeatureStatus();
   static void lookBackApp();
   void autoReadCallback(Button* button);
+  /// The reader shows no advertisement, so there is none to load.
+  static void loadAd() {}
   [[nodiscard]] bool hasRow(int line) const { return line >= 0 && line < std::ssize(rows); }
   /// "null" for a row that does not exist.
   [[nodiscard]] std::string cell(int line, std::string_view column) const;
@@ -53,7 +57,7 @@ class ReadStory : public ReadStoryMenu, public Creatable<ReadStory>, public Play
   void fadeCharacters(const Phase& fade);
   void characterControl(int line);
   void characterPicControl(int line);
-  void showCharacters(const std::string& centre, const std::string& left, const std::string& right);
+  void showFigure(Sprite* figure, const std::string& name, float across);
   void propsPicControl(int line);
   void soundEffectControl(int line);
   void backgroundMusicControl(int line);
@@ -61,6 +65,8 @@ class ReadStory : public ReadStoryMenu, public Creatable<ReadStory>, public Play
   // The dialogue, with its choices and conditional rows: ReadStoryDialogue.cpp.
   void dialogueControl(int line);
   [[nodiscard]] std::string dialogueOf(int line) const;
+  /// Unlike a chat, the dialogue box can show every character of a text.
+  [[nodiscard]] static std::string clearOhterChar(std::string text) { return text; }
   [[nodiscard]] std::optional<std::string> fakeChoiceDialogueControl(std::string text);
   [[nodiscard]] bool fakeChoiceSelectControl(const std::string& text);
   void fakeChoiceSelectDeal(const std::string& text);

@@ -88,25 +88,22 @@ void ReadStory::characterPicControl(int line) {
   if (names == kNull) return AllcharacterPicAppear();
 
   if (const std::size_t comma = names.find(','); comma != std::string::npos) {
-    showCharacters("", names.substr(0, comma), names.substr(comma + 1));
+    showFigure(leftCharacterSprite, names.substr(0, comma), kStageLeft);
+    showFigure(rightCharacterSprite, names.substr(comma + 1), kStageRight);
     leftCharacterSprite->setVisible(true);
     rightCharacterSprite->setVisible(true);
+    characterSprite->setPosition({kCentreParked * width(), dialogueBox->height()});
   } else {
     progress().setCharacterPic(names);
-    showCharacters(names, "", "");
+    showFigure(characterSprite, names, kCentreStage);
+    showFigure(leftCharacterSprite, kClear, kSideParked);
+    showFigure(rightCharacterSprite, kClear, kSideParked);
   }
 }
 
-void ReadStory::showCharacters(const std::string& centre, const std::string& left,
-                               const std::string& right) {
-  const auto show = [this](Sprite* figure, const std::string& name, float across) {
-    figure->setPicture(figurePath(name));
-    figure->setPosition(standingPlace(*dialogueBox, across));
-  };
-  const bool isPair = centre.empty();
-  show(characterSprite, centre, isPair ? kCentreParked : kCentreStage);
-  show(leftCharacterSprite, left, isPair ? kStageLeft : kSideParked);
-  show(rightCharacterSprite, right, isPair ? kStageRight : kSideParked);
+void ReadStory::showFigure(Sprite* figure, const std::string& name, float across) {
+  figure->setPicture(figurePath(name));
+  figure->setPosition(standingPlace(*dialogueBox, across));
 }
 
 void ReadStory::AllcharacterPicAppear() {

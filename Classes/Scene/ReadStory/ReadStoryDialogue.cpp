@@ -49,7 +49,7 @@ std::string ReadStory::replacePresentName(std::string text) {
 }
 
 std::string ReadStory::dialogueOf(int line) const {
-  std::string text = cell(line, "Dialogue");
+  std::string text = clearOhterChar(cell(line, "Dialogue"));
   if (text == kNull) return "";
   for (int pass = 0; pass < kNamePasses; ++pass) {
     text = replacePresentName(replaceName(std::move(text)));
@@ -179,11 +179,7 @@ void ReadStory::startReadDialogue(const std::string& text) {
 void ReadStory::storyWordAction() {
   if (!typewriter->tick(globals().autoRead)) return;
   unschedule("storyWordAction");
-  if (!globals().autoRead) return;
-
-  foldMenu();
-  if (flags().getSubTouchSign()) return;
-  log("nextRead");
+  if (!globals().autoRead || !readyToReadOn()) return;
   scheduleOnce("StartReadDialogueDely", 0.02, [this] { StartReadDialogueDely(); });
 }
 

@@ -23,7 +23,7 @@
 #include "Classes/Scene/ReadStory/ReadStory.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
 #include "Classes/Scene/ReadStory/ScriptMarks.h"
-#include "engine/io/Store.h"
+#include "Classes/Scene/ReadStory/Stage.h"
 
 namespace mirthvale {
 namespace {
@@ -190,7 +190,6 @@ void ReadStory::openIntroduction(const std::string& code) {
 }
 
 void ReadStory::changeChapter(const std::string& code) {
-  const Store::Batch oneCommit(store());
   progress().setChapterCount("0");
   reportCompletion(ReadStoryAttribute::getResumeGameChapterMsg());
   returnToChapter(code);
@@ -201,7 +200,7 @@ void ReadStory::changeChapter(const std::string& code) {
 void ReadStory::returnToChapter(const std::string& code) {
   freeMemory();
   ReadStoryAttribute::setGameSelectStatus(ReadStoryAttribute::isNextGame());
-  progress().setCharacterPic("[NA]");
+  progress().setCharacterPic(kClear);
   const auto change = chapterNamedIn(code, progress().getFaceChoice());
   if (change) ReadStoryAttribute::setChapterMsg(change->code);
   unscheduleAll();

@@ -57,13 +57,17 @@ bool ReadStoryMenu::init() {
 
 bool ReadStoryMenu::isBlocked() { return flags().getSubTouchSign() || flags().getFeatureStatus(); }
 
+bool ReadStoryMenu::accepts(const char* press) {
+  log(press);
+  return !isBlocked();
+}
+
 void ReadStoryMenu::foldMenu() {
   if (menuOpen && !buttonBusy) OpenMenu(toggleButton);
 }
 
 bool ReadStoryMenu::OpenMenu(Button* button) {
-  log("open/close callback!");
-  if (isBlocked() || buttonBusy) return false;
+  if (!accepts("open/close callback!") || buttonBusy) return false;
   buttonBusy = true;
   OpenMenuMakeAction(menuOpen);
   playClick();
@@ -73,33 +77,27 @@ bool ReadStoryMenu::OpenMenu(Button* button) {
 }
 
 bool ReadStoryMenu::Menu1(Button* button) {
-  log("menu1 callback！");
-  if (isBlocked()) return false;
+  if (!accepts("menu1 callback！")) return false;
   playClick();
   choose(button, &ReadStoryMenu::Menu1Control);
   return true;
 }
 
 bool ReadStoryMenu::Menu2(Button* button) {
-  if (buttonBusy) return false;
-  log("menu2 callback！");
-  if (isBlocked()) return false;
+  if (buttonBusy || !accepts("menu2 callback！")) return false;
   playClick();
   choose(button, &ReadStoryMenu::Menu2Control);
   return true;
 }
 
 bool ReadStoryMenu::Menu3(Button* button) {
-  if (buttonBusy) return false;
-  log("menu3 callback！");
-  if (isBlocked()) return false;
+  if (buttonBusy || !accepts("menu3 callback！")) return false;
   choose(button, &ReadStoryMenu::Menu3Control);
   return true;
 }
 
 bool ReadStoryMenu::Menu4(Button* button) {
-  log("menu4 callback！");
-  if (isBlocked()) return false;
+  if (!accepts("menu4 callback！")) return false;
   playClick();
   menuRunAction(button);
   Menu4Control();
@@ -107,9 +105,7 @@ bool ReadStoryMenu::Menu4(Button* button) {
 }
 
 bool ReadStoryMenu::Menu6(Button* button) {
-  if (buttonBusy) return false;
-  log("menu6 callback！");
-  if (isBlocked()) return false;
+  if (buttonBusy || !accepts("menu6 callback！")) return false;
   playClick();
   choose(button, &ReadStoryMenu::Menu6Control);
   return true;

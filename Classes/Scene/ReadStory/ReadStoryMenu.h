@@ -42,6 +42,8 @@ class ReadStoryMenu : public MainScreen, public Singleton<ReadStoryMenu> {
   using Control = void (ReadStoryMenu::*)();
 
   [[nodiscard]] static bool isBlocked();
+  /// Logs the `press`, which counts unless the menu is blocked.
+  [[nodiscard]] static bool accepts(const char* press);
   /// The steps that the entries share, once the press has been accepted.
   void choose(Button* button, Control control);
   void openPopup(Screen* popup);

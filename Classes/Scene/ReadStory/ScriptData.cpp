@@ -52,11 +52,6 @@ Record ScriptData::getlogData(int code, int index) {
   return index >= 0 && index < std::ssize(rows) ? rows[index] : Record{};
 }
 
-Texts ScriptData::getContentsVector(const std::string& text) {
-  log("===============", text);
-  return displayUnits(text);
-}
-
 int ScriptData::calculationCharForString(const std::string& text, const std::string& unit) {
   return static_cast<int>(std::ranges::count(getContentsVector(text), unit));
 }

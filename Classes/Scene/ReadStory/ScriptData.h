@@ -24,8 +24,7 @@ class ScriptData : public Singleton<ScriptData>, public JsonText {
   /// One row with the authors' two extra columns; an empty record when there is no such row.
   [[nodiscard]] static Record getlogData(int code, int index);
 
-  /// The display units of `text`.
-  [[nodiscard]] static Texts getContentsVector(const std::string& text);
+  [[nodiscard]] static Texts getContentsVector(std::string_view text) { return displayUnits(text); }
   [[nodiscard]] static int calculationCharForString(const std::string& text,
                                                     const std::string& unit);
 };

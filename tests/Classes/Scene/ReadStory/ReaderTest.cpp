@@ -89,6 +89,7 @@ TEST_F(Reader, PutsTheGivenNamesInPlaceOfTheirMarks) {
   store().setText("[NAMING_2]", "Jam");
   read({say("[NAMING_1], [NAMING_2] and [NAMING_1] sail in <[NAMING_3]>.")});
   EXPECT_EQ(dialogue(), "Ysolde, Jam and Ysolde sail in <>.");
+  EXPECT_THAT(happened().log, Contains("===============" + dialogue()));
 }
 
 TEST_F(Reader, PicturesStayUntilTheyAreReplacedOrCleared) {
@@ -103,6 +104,7 @@ TEST_F(Reader, PicturesStayUntilTheyAreReplacedOrCleared) {
 
   next();
   EXPECT_FALSE(shows("orvel_calm.png"));
+  EXPECT_THAT(look(), Contains(testing::Field(&Seen::picture, "orvel_calm.png"))) << "only parked";
   EXPECT_NEAR(find("ysolde_shy.png").box.centre().x, 0.28 * 750, 0.1);
   EXPECT_NEAR(find("tobin_sad.png").box.centre().x, 0.7 * 750, 0.1);
 
