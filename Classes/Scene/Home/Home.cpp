@@ -65,6 +65,8 @@ void Home::resetSharedState() {
   globals().endMoreGame = false;
   globals().isHome = true;
   globals().isChapterMoreGame = false;
+  // A popup may have ended with the last scene, and never have lowered these.
+  globals().isOpenPop = false;
   flags().setSubTouchSign(false);
 
   globals()._open_ovice = true;
@@ -111,6 +113,7 @@ void Home::addChapterChooser() {
 
 void Home::beginNaming() {
   progress().setGnewGame(false);
+  globals().isOpenPop = true;
   background->setPicture(FielManagementPath("name_bg.png"));
   menu->setPosition(at(kOutOfView));
   title->setPosition(at(kOutOfView));

@@ -84,6 +84,18 @@ TEST_P(StoryMenu, NothingGetsThroughOnTheWayHomeAndTheProgressIsKept) {
   EXPECT_EQ(dialogue(), "Two.");
 }
 
+TEST_P(StoryMenu, AListOpenedOnTheWayHomeDoesNotLockTheHomeScreen) {
+  read({say("One.")});
+  choose("story_home.png");
+  tap("yes_btn.png");
+  tap("0001.png");
+  ASSERT_TRUE(shows("library_popup.png"));
+  waitFor("home_resume.png");
+  wait(0.5);
+  resume();
+  EXPECT_EQ(dialogue(), "One.");
+}
+
 using Interlude = Playtest;
 
 TEST_F(Interlude, CoversTheReaderThenReadsOnWithTheMusicRestarted) {
