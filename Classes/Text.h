@@ -13,6 +13,11 @@ using Texts = std::vector<std::string>;
   return text.find(part) != std::string_view::npos;
 }
 
+/// Whether `byte` belongs to a UTF-8 character that began before it.
+[[nodiscard]] constexpr bool continuesCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
 [[nodiscard]] std::string replaceFirst(std::string text, std::string_view part,
                                        std::string_view replacement);
 

@@ -37,6 +37,10 @@ bool isNameless(std::string_view speaker) {
 
 }  // namespace
 
+TelephoneCall::TelephoneCall(std::string code)
+    : FeatureTable("Call.json", {"Code", "Picture", "Message", "Sound", "From", "id"}),
+      code(std::move(code)) {}
+
 bool TelephoneCall::init() {
   addCaller(AnalysisJson(code)["Picture"]);
   addBackdrop(this);
@@ -50,16 +54,16 @@ bool TelephoneCall::init() {
 }
 
 Record TelephoneCall::AnalysisJson(const std::string& callCode) {
-  const Records rows = runsWithCode(table.rows(), callCode);
-  if (rows.empty()) warn("Call.json: no row has the code ", callCode);
-  for (const Record& row : rows) {
+  const Records callRows = runsWithCode(rows(), callCode);
+  if (callRows.empty()) warn("Call.json: no row has the code ", callCode);
+  for (const Record& row : callRows) {
     messages.push_back(replaceName(row["Message"]));
     speakers.push_back(row["From"]);
   }
 
   Record call;
-  call.set("Picture", firstFilledCell(rows, "Picture"));
-  if (const std::string ringTone = firstFilledCell(rows, "Sound"); !ringTone.empty()) {
+  call.set("Picture", firstFilledCell(callRows, "Picture"));
+  if (const std::string ringTone = firstFilledCell(callRows, "Sound"); !ringTone.empty()) {
     call.set("Sound", ringTone);
     log(ringTone);
   }
@@ -127,9 +131,10 @@ void TelephoneCall::dismiss() {
 }
 
 void TelephoneCall::showSpeaker(const std::string& speaker) {
-  const std::string name = isPlayer(speaker) ? progress().getReadStoryName() : speaker;
-  const bool hasName = !isNameless(speaker) && !name.empty() && name != kNull;
-  hasName ? nameBox->show(name) : nameBox->hide();
+  if (isNameless(speaker)) return nameBox->hide();
+  if (!isPlayer(speaker)) return nameBox->show(speaker);
+  const std::string name = progress().getReadStoryName();
+  name.empty() || name == kNull ? nameBox->hide() : nameBox->show(name);
 }
 
 void TelephoneCall::typeNextRow() {
@@ -149,6 +154,7 @@ void TelephoneCall::storyWordAction() {
 void TelephoneCall::offerReplies(const Texts& replies) {
   nextRow += replies.size();
   typewriter->clear();
+  nameBox->setVisible(true);
   replyMenu = addMenu(messageBox);
   for (int i = 0; i < std::ssize(replies); ++i) {
     const auto& [picture, ink] = kReplyLooks[i % kReplyLooks.size()];

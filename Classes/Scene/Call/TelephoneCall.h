@@ -12,21 +12,18 @@ namespace mirthvale {
 
 /// An incoming call. Any tap answers it, and each tap on its box brings the next line or the
 /// replies to choose from; the tap after the last line hangs up.
-class TelephoneCall : public Screen, public Creatable<TelephoneCall>, public PlayerName {
+class TelephoneCall : public Screen,
+                      public Creatable<TelephoneCall>,
+                      public PlayerName,
+                      public FeatureTable {
  public:
-  explicit TelephoneCall(std::string code) : code(std::move(code)) {}
+  explicit TelephoneCall(std::string code);
   [[nodiscard]] static TelephoneCall* creatLayer(const std::string& code) { return create(code); }
 
   [[nodiscard]] bool init() override;
 
-  [[nodiscard]] std::string FielManagementPathOfJson() const {
-    return table.FielManagementPathOfJson();
-  }
   [[nodiscard]] static std::string FielManagementPathCall(const std::string& name) {
     return commonPicture("feature/call/" + name);
-  }
-  [[nodiscard]] static std::string deCodeJsonValueToString(const rapidjson::Value& value) {
-    return JsonText::deCodeJsonValueToString(value);
   }
 
  private:
@@ -50,7 +47,6 @@ class TelephoneCall : public Screen, public Creatable<TelephoneCall>, public Pla
   void sendMessageCallBack(Button* button);
 
   std::string code;
-  FeatureTable table{"Call.json", {"Code", "Picture", "Message", "Sound", "From", "id"}};
   Texts messages;
   Texts speakers;
   std::size_t nextRow = 0;

@@ -30,6 +30,13 @@ void fillBelow(Node* box) {
   }
 }
 
+float extraStripHeight() {
+  constexpr int kPhoneStrip = 100;
+  constexpr int kTabletStrip = 153;
+  const int usualStrip = platform().getDevType() ? kTabletStrip : kPhoneStrip;
+  return static_cast<float>(platform().getBannerHeight() - usualStrip);
+}
+
 void logDeviceKind() {
   log("ANDROID....PHONE");
   if (platform().getDevType()) log("ANDROID....PAD");

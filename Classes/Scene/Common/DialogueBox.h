@@ -22,6 +22,9 @@ class DialogueBox : public Sprite {
 /// Hangs a picture under `box` that covers the window from there down.
 void fillBelow(Node* box);
 
+/// How much taller the host's bottom strip is than the one that the screens were laid out for.
+[[nodiscard]] float extraStripHeight();
+
 /// Logs what kind of device the host reports.
 void logDeviceKind();
 

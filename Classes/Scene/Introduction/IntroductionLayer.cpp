@@ -5,8 +5,6 @@
 namespace mirthvale {
 namespace {
 
-constexpr int kPhoneStrip = 100;
-constexpr int kTabletStrip = 153;
 constexpr ByLayout<float> kCharacterScale{.phone = 1.12f, .tablet = 1.6f};
 /// Of the card's top edge, as a share of the window's height.
 constexpr float kCardTop = 0.7f;
@@ -20,8 +18,7 @@ constexpr Seconds kShrinkTime = 0.2;
 bool IntroductionLayer::init() {
   if (record.empty()) return false;
   logDeviceKind();
-  const int usualStrip = platform().getDevType() ? kTabletStrip : kPhoneStrip;
-  bannerOffset = static_cast<float>(platform().getBannerHeight() - usualStrip);
+  bannerOffset = extraStripHeight();
 
   characterPic = addChild(make<Sprite>(commonPicture("character/" + record["Character_Pic"])), 2);
   characterPic->setAnchor(kBottomCentre);

@@ -28,7 +28,6 @@ class IntroductionLayer : public Screen, public Creatable<IntroductionLayer> {
   Record record;
   Sprite* characterPic = nullptr;
   Sprite* infoCard = nullptr;
-  /// By how much the host's bottom strip is taller than the one that the layout allows for.
   float bannerOffset = 0;
 };
 

@@ -74,7 +74,7 @@ LineBreaks breakLetter(const Texts& units, const std::vector<int>& answerLengths
     line.add(units[at], widths[at]);
     if (units[at] == kBlank && placement == BlankPlacement::OwnLine) {
       breakAround(at, units, breaks);
-      resumeAfter(std::min(lastBreak + 1, at));
+      resumeAfter(lastBreak + 1);
     } else if (line.overflows() && at > line.start) {
       const bool hasMark = lastBreak >= line.start && isOneOf(units[lastBreak], kBreakMarks);
       resumeAfter(hasMark ? lastBreak : at - 1);

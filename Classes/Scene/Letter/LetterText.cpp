@@ -21,8 +21,6 @@ Texts piecesAroundMarks(std::string_view text) {
   return pieces;
 }
 
-bool continuesCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
-
 }  // namespace
 
 bool hasPairedBrackets(std::string_view text) {

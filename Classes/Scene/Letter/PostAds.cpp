@@ -34,11 +34,6 @@ constexpr ByLayout<float> kOptionSize{.phone = 40, .tablet = 65};
 constexpr ByLayout<float> kFirstOptionRise{.phone = 0.15f, .tablet = 0.12f};
 constexpr ByLayout<float> kOptionSpacing{.phone = 0.38f, .tablet = 0.37f};
 
-/// How much taller the host's bottom strip is than the one that the prompt was laid out for.
-float boxLift() {
-  return static_cast<float>(platform().getBannerHeight() - (platform().getDevType() ? 153 : 100));
-}
-
 void checkBrackets(std::string_view text) {
   if (!hasPairedBrackets(text)) warn("error format string!");
 }
@@ -59,7 +54,9 @@ Texts PostAds::contentFormate(const Record& record) {
 
 Texts PostAds::writeFormate(const Record& record) {
   checkBrackets(record["Options"]);
-  return answerGroups(clearOtherChar(record["Options"]));
+  std::string options = record["Options"];
+  while (contains(options, "\n")) options = clearOtherChar(std::move(options));
+  return answerGroups(options);
 }
 
 std::vector<int> PostAds::getAnswerVecLen(const Texts& groups) {
@@ -69,8 +66,7 @@ std::vector<int> PostAds::getAnswerVecLen(const Texts& groups) {
 }
 
 std::string PostAds::clearOtherChar(std::string text) {
-  std::erase(text, '\n');
-  return text;
+  return replaceFirst(std::move(text), "\n", "");
 }
 
 bool PostAds::init() {
@@ -98,7 +94,7 @@ void PostAds::addPrompt() {
 
   Label* prompt = addText(promptPanel, kPrompt, kPromptStyle, {0.5f, 0.45f}, 10);
   prompt->setDimensions({0.8f * promptPanel->width(), 0.5f * promptPanel->height()});
-  prompt->setPosition(prompt->position() + Vec2{0, boxLift()});
+  prompt->setPosition(prompt->position() + Vec2{0, extraStripHeight()});
   addButton(addMenu(promptPanel, 3), "ok_btn.png", kLetterOkAt,
             std::bind_front(&PostAds::startSureCallback, this));
 }
@@ -112,7 +108,7 @@ void PostAds::addBlanks(const Texts& groups) {
     answer->setPosition(corner + kAnswerOffset);
     blanks.push_back({corner, index < groups.size() ? optionsOf(groups[index]) : Texts{}, answer});
   }
-  letter->showCursor(firstEmptyBlank());
+  letter->showCursor(firstUnansweredBlank());
 }
 
 void PostAds::startSureCallback(Button* /*button*/) {
@@ -162,7 +158,8 @@ void PostAds::choiceMenuCallback(const std::string& chosenText) {
   flyingAnswer->setAnchor(kLowerLeft);
   flyingAnswer->run({moveTo(0.3, blanks[currentBlank].answer->position() + Vec2{20, -20})});
 
-  letter->showCursor(firstEmptyBlank(currentBlank));
+  blanks[currentBlank].isAnswered = true;
+  letter->showCursor(firstUnansweredBlank());
   scheduleOnce("removeLable00", 0.4, [this] { removeLable00(); });
   optionMenu->removeAllChildren();
 }
@@ -175,15 +172,15 @@ void PostAds::removeLable00() {
   completeIfFilled();
 }
 
-std::optional<std::size_t> PostAds::firstEmptyBlank(std::optional<std::size_t> except) const {
+std::optional<std::size_t> PostAds::firstUnansweredBlank() const {
   for (std::size_t i = 0; i < blanks.size(); ++i) {
-    if (i != except && !blanks[i].isFilled()) return i;
+    if (!blanks[i].isAnswered && !blanks[i].options.empty()) return i;
   }
   return std::nullopt;
 }
 
 void PostAds::completeIfFilled() {
-  completed = !firstEmptyBlank();
+  completed = std::ranges::all_of(blanks, &Blank::isFilled);
   if (completed) scheduleOnce("writAll", 2, [this] { writAll(); });
 }
 

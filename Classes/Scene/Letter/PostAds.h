@@ -25,7 +25,7 @@ class PostAds : public Screen, public Creatable<PostAds> {
   /// The answer groups, in the order of the blanks.
   [[nodiscard]] static Texts writeFormate(const Record& record);
   [[nodiscard]] static std::vector<int> getAnswerVecLen(const Texts& groups);
-  /// `text` without its line feeds.
+  /// `text` without its first line feed.
   [[nodiscard]] static std::string clearOtherChar(std::string text);
   static void labelAction(Label* label) { pop(label); }
 
@@ -35,6 +35,8 @@ class PostAds : public Screen, public Creatable<PostAds> {
     Vec2 corner;
     Texts options;
     Label* answer = nullptr;
+    /// One of its options has been chosen, if only an empty one.
+    bool isAnswered = false;
 
     /// One that offers nothing counts as filled.
     [[nodiscard]] bool isFilled() const { return options.empty() || !answer->text().empty(); }
@@ -51,8 +53,7 @@ class PostAds : public Screen, public Creatable<PostAds> {
   void menuAction11() { busy = false; }
   void choiceMenuCallback(const std::string& chosenText);
   void removeLable00();
-  [[nodiscard]] std::optional<std::size_t> firstEmptyBlank(
-      std::optional<std::size_t> except = {}) const;
+  [[nodiscard]] std::optional<std::size_t> firstUnansweredBlank() const;
 
   void completeIfFilled();
   void writAll();

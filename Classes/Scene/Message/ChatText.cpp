@@ -30,7 +30,7 @@ std::string replaceAll(std::string text, std::string_view part, std::string_view
 
 /// The whole UTF-8 characters among the first `length` bytes.
 std::string_view wholeCharacters(std::string_view text, std::size_t length) {
-  while (length > 0 && length < text.size() && (text[length] & 0xC0) == 0x80) --length;
+  while (length > 0 && length < text.size() && continuesCharacter(text[length])) --length;
   return text.substr(0, length);
 }
 

@@ -52,9 +52,10 @@ void NameField::textChanged(const std::string& text) {
     log("禁止输入emoji表情");
     setText("");
   }
-  if (contains(text, "\n")) {
-    setText(replaceFirst(text, "\n", ""));
+  if (const std::size_t lineBreak = text.find('\n'); lineBreak != std::string::npos) {
+    setText(text.substr(0, lineBreak));
     closeKeyboard();
+    if (lineBreak == 0) return;
   }
   if (!this->text().empty()) return centreFor(this->text());
   log("初始化设置");

@@ -85,6 +85,15 @@ TEST_F(Call, RepliesWaitForAPressWhichRemovesThemAll) {
   for (const Seen& seen : look()) EXPECT_THAT(seen.picture, Not(HasSubstr("message_2")));
 }
 
+TEST_F(Call, NameBoxHidesForAVoiceAndIsBackWithTheReplies) {
+  ring({line("Voice", "Click."), line("", "[A]a"), line("", "{A} Good.")});
+  answer();
+  next();
+  EXPECT_FALSE(shows("story_name_box.png"));
+  next();
+  EXPECT_TRUE(shows("story_name_box.png"));
+}
+
 TEST_F(Call, OddRowsNeverLeaveThePlayerStuck) {
   const std::vector<std::pair<Rows, Texts>> cases{
       {{line("Orvel", "An open [ bracket.")}, {"An open [ bracket."}},

@@ -38,6 +38,7 @@ TEST(LetterBreaks, InFrenchABlankStandsAloneWithTheUnitAfterIt) {
   expectBreaks("Je suis |#.|Et |#,|toi", {5, 5}, BlankPlacement::OwnLine);
   expectBreaks("Et l'|||#.|||Toi", {5}, BlankPlacement::OwnLine);
   expectBreaks("##", {5, 5}, BlankPlacement::OwnLine);
+  expectBreaks("#.|aaaaaaaaaa bbbbbbbbbbb", {5}, BlankPlacement::OwnLine);
 }
 
 TEST(LetterBreaks, WhatIsWiderThanALineBreaksBeforeTheUnitThatOverflows) {

@@ -86,9 +86,11 @@ TEST_P(Letter, IgnoresTapsWhileOptionsPopOrAnAnswerFliesAndOnceComplete) {
 }
 
 TEST_P(Letter, AnEmptyAnswerDoesNotFillButABlankWithNothingToOfferCountsAsFilled) {
-  writeLetter(kTwoBlanks, "[A]sorry,");
+  writeLetter(kTwoBlanks, "[A]sorry,[B]socks,");
   openPastThePrompt();
   fill(0, "quiz_box_error.png");
+  fill(1, "socks");
+  EXPECT_FALSE(shows("|")) << "the cursor does not go back to a blank that was answered";
   wait(3);
   EXPECT_FALSE(shows(kClosingText));
   fill(0, "sorry");
