@@ -63,22 +63,31 @@ void ComicEffect::addPanels() {
 }
 
 void ComicEffect::scheduleNextPanel(Seconds wait) {
-  scheduleOnce("picWillBeDisplay", wait, [this] { picWillBeDisplay(); });
+  constexpr std::array kArrivals{&ComicEffect::picWillBeDisplay, &ComicEffect::moveSecondPic,
+                                 &ComicEffect::moveThirdPic, &ComicEffect::moveFourPic};
+  if (shownCount < kComicPanels) {
+    scheduleOnce("nextPanel", wait, std::bind_front(kArrivals[shownCount], this));
+  }
 }
 
 void ComicEffect::picWillBeDisplay() {
-  const std::size_t panel = shownCount++;
+  slideIn(0);
+  scheduleOnce("addOnTouchBegan00", kLookingTime, [this] { addOnTouchBegan00(); });
+}
+
+void ComicEffect::moveFourPic() {
+  slideIn(3);
+  scheduleOnce("addOnTouchBegan", kLookingTime, [this] { addOnTouchBegan(); });
+}
+
+void ComicEffect::slideIn(std::size_t panel) {
+  ++shownCount;
   panels[panel]->run({moveTo(kSlideTime, {width() / 2, panels[panel]->position().y})});
   if (panel < strips.size()) {
     scheduleOnce("shutter", kShutterDelay, [this, panel] { playComicSoundEffect(panel); });
   }
 
-  if (panel == 0) scheduleOnce("addOnTouchBegan00", kLookingTime, [this] { addOnTouchBegan00(); });
-  if (shownCount == kComicPanels) {
-    scheduleOnce("addOnTouchBegan", kLookingTime, [this] { addOnTouchBegan(); });
-  } else if (autoAdvance) {
-    scheduleNextPanel(kPanelDelay);
-  }
+  if (autoAdvance) scheduleNextPanel(kPanelDelay);
 }
 
 void ComicEffect::playComicSoundEffect(std::size_t panel) {

@@ -25,8 +25,12 @@ class ComicEffect : public Screen, public Creatable<ComicEffect> {
   void addPanels();
 
   void scheduleNextPanel(Seconds wait);
-  /// Slides the next panel in.
+  // The arrival of each panel.
   void picWillBeDisplay();
+  void moveSecondPic() { slideIn(1); }
+  void moveThirdPic() { slideIn(2); }
+  void moveFourPic();
+  void slideIn(std::size_t panel);
   void playComicSoundEffect(std::size_t panel);
   void playDesignationSound(std::size_t panel) const;
 

@@ -23,7 +23,8 @@ class ResPopup : public PopupLayer, public Creatable<ResPopup> {
  private:
   void sureCallback(Button* button) { pressAndRelease(button, &ResPopup::sureCallback11); }
   void sureCallback11();
-  void closePupopLayer(Button* button) { sureCallback(button); }
+  void closePupopLayer(Button* button) { pressAndRelease(button, &ResPopup::closePupopLayer11); }
+  void closePupopLayer11() { sureCallback11(); }
 };
 
 }  // namespace mirthvale

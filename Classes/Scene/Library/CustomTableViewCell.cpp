@@ -17,23 +17,22 @@ constexpr int kNameTag = 222;
 constexpr float kIconMargin = 30;
 constexpr ByLayout<float> kIconScale{.phone = 0.7f, .tablet = 1};
 constexpr TextStyle kNameStyle{.size = {.phone = 32, .tablet = 50}};
-constexpr Fraction kLeftMiddle{0, 0.5f};
 
 }  // namespace
 
 CustomTableViewCell::CustomTableViewCell(Size rowSize) {
   setSize(rowSize);
-  addPicture(this, "library_line.png", {0.5f, 0})->setAnchor({0.5f, 0});
+  addPicture(this, "library_line.png", kBottomCentre)->setAnchor(kBottomCentre);
 
   icon = addChild(make<Sprite>());
   icon->setTag(kIconTag);
-  icon->setAnchor(kLeftMiddle);
+  icon->setAnchor(kLeftCentre);
   icon->setPosition({kIconMargin, height() / 2});
   icon->setScale(kIconScale);
 
   nameLabel = addText(this, "", kNameStyle, {0.28f, 0.455f}, 12);
   nameLabel->setTag(kNameTag);
-  nameLabel->setAnchor(kLeftMiddle);
+  nameLabel->setAnchor(kLeftCentre);
   nameLabel->setAlign(Align::Left, VerticalAlign::Centre);
   nameLabel->setDimensions({0.42f * width(), 0.8f * height()});
 

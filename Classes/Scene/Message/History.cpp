@@ -29,11 +29,13 @@ void History::showMessage(Holder& holder, Entrance entrance) {
   if (contentHeight > kScrollsFrom * window.height) {
     container()->setSize({window.width, contentHeight + kHeadroom * window.height});
   }
-  messageMoveUp(holder.rowHeight(), entrance);
+  entrance == Entrance::Sliding ? messageMoveUp(holder.rowHeight())
+                                : messageMoveUp11(holder.rowHeight());
 }
 
-void History::messageMoveUp(float distance, Entrance entrance) {
-  if (entrance == Entrance::Sliding) return column->run({moveBy(kSlideTime, {0, distance})});
+void History::messageMoveUp(float distance) { column->run({moveBy(kSlideTime, {0, distance})}); }
+
+void History::messageMoveUp11(float distance) {
   column->setPosition(column->position() + Vec2{0, distance});
 }
 

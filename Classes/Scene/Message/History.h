@@ -20,7 +20,9 @@ class History : public ScrollView {
   void scrollToNewest() { setOffset(0); }
 
  private:
-  void messageMoveUp(float distance, Entrance entrance);
+  // Each lifts all messages: the first in a slide, the second at once.
+  void messageMoveUp(float distance);
+  void messageMoveUp11(float distance);
 
   /// The holders hang from it, so that one move lifts them all.
   Node* column;

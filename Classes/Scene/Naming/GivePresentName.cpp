@@ -1,6 +1,5 @@
 #include "Classes/Scene/Naming/GivePresentName.h"
 
-#include "Classes/Scene/ReadStory/ScriptData.h"
 #include "engine/io/Store.h"
 
 namespace mirthvale {
@@ -11,15 +10,15 @@ constexpr ByLayout<Fraction> kFieldAt{.phone = {0.45f, 0.51f}, .tablet = {0.45f,
 
 }  // namespace
 
-Records GivePresentName::getData() {
-  return ScriptData::getTable(kNamingTable, {{"code", "Code"},
-                                             {"pic", "Pic"},
-                                             {"dialogue_mark", "Name"},
-                                             {"title", "Title"},
-                                             {"default_name", "DefaultName"}});
-}
+GivePresentName::GivePresentName(const std::string& code)
+    : FeatureTable("Naming.json", {{"code", "Code"},
+                                   {"pic", "Pic"},
+                                   {"dialogue_mark", "Name"},
+                                   {"title", "Title"},
+                                   {"default_name", "DefaultName"}}),
+      record(getCurrentData(code)) {}
 
-Record GivePresentName::getCurrentData(const std::string& code) {
+Record GivePresentName::getCurrentData(const std::string& code) const {
   return firstWithCode(getData(), code);
 }
 

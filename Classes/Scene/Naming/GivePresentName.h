@@ -1,20 +1,21 @@
 #pragma once
 
 #include "Classes/Record.h"
+#include "Classes/Scene/Common/FeatureTable.h"
 #include "Classes/Scene/Naming/NamingPopup.h"
 
 namespace mirthvale {
 
 /// Lets the player name something in the story. The name is stored under its dialogue mark, in
 /// whose place later lines show it.
-class GivePresentName : public NamingPopup, public Creatable<GivePresentName> {
+class GivePresentName : public NamingPopup, public Creatable<GivePresentName>, public FeatureTable {
  public:
-  explicit GivePresentName(const std::string& code) : record(getCurrentData(code)) {}
+  explicit GivePresentName(const std::string& code);
   [[nodiscard]] bool init() override;
 
-  [[nodiscard]] static Records getData();
+  [[nodiscard]] const Records& getData() const { return rows(); }
   /// The row for `code`; empty when there is none.
-  [[nodiscard]] static Record getCurrentData(const std::string& code);
+  [[nodiscard]] Record getCurrentData(const std::string& code) const;
 
  private:
   void confirm(const std::string& name) override;
