@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/Owned.h"
@@ -67,6 +68,25 @@ class Audio::Mixer {
   static void setVolume(int voice, float volume) {
     const auto level = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
     voice == kMusicVoice ? Mix_VolumeMusic(level) : Mix_Volume(voice, level);
+  }
+
+  [[nodiscard]] static bool isSounding() {
+    for (int voice = 0; voice < kEffectVoices; ++voice) {
+      if (Mix_Playing(voice) != 0 && Mix_Paused(voice) == 0) return true;
+    }
+    return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+  }
+
+  [[nodiscard]] Seconds musicPosition() const {
+    return stream_ ? Mix_GetMusicPosition(stream_.get()) : 0;
+  }
+
+  /// Starts silently, so that nothing is heard before the stream is at `position`.
+  void continueMusic(const Play& music, Seconds position) {
+    if (!start(kMusicVoice, files().fullPath(music.path), 0)) return;
+    setPaused(kMusicVoice, music.paused);
+    Mix_SetMusicPosition(position);
+    setVolume(kMusicVoice, music.volume);
   }
 
  private:
@@ -134,6 +154,21 @@ void Audio::stop(PlayId id) {
   if (voice < 0) return;
   voices_.at(voice) = {};
   if (mixer_) mixer_->stop(voice);
+}
+
+bool Audio::rest() {
+  if (!mixer_) return true;
+  if (Mixer::isSounding()) return false;
+  restingAt_ = mixer_->musicPosition();
+  mixer_.reset();
+  return true;
+}
+
+void Audio::wake() {
+  const auto position = std::exchange(restingAt_, std::nullopt);
+  if (!position) return;
+  mixer_ = Mixer::open();
+  if (mixer_ && music().id != kInvalidPlayId) mixer_->continueMusic(music(), *position);
 }
 
 void Audio::stopAll() {

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "engine/Geometry.h"
 
 namespace engine {
 
@@ -42,6 +45,12 @@ class Audio {
   void stop(PlayId id);
   void stopAll();
 
+  /// Gives the device up, whose thread would go on mixing silence. False while something is still
+  /// to be heard. Paused effects are lost; the music keeps its place.
+  [[nodiscard]] bool rest();
+  /// Takes the device back, if it was given up.
+  void wake();
+
   /// The music; its id is the invalid one when there is none.
   [[nodiscard]] const Play& music() const { return voices_[kMusicVoice]; }
 
@@ -59,6 +68,8 @@ class Audio {
   std::unique_ptr<Mixer> mixer_;
   std::array<Play, kEffectVoices + 1> voices_;
   PlayId nextId_ = 0;
+  /// Where the music stood, for as long as the device is given up.
+  std::optional<Seconds> restingAt_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/gfx/Font.h"
 #include "engine/host/Window.h"
 #include "engine/scene/Director.h"
@@ -19,6 +20,7 @@ using Duration = std::chrono::duration<Seconds>;
 
 /// A stall longer than this, such as a message box, is not caught up.
 constexpr Seconds kLongestFrame = 0.25;
+constexpr int kSoundPollMilliseconds = 100;
 
 class MainLoop {
  public:
@@ -26,19 +28,23 @@ class MainLoop {
 
   void run() {
     while (!director().hasEnded()) {
-      SDL_Event event;
-      if (director().areFramesStopped() && SDL_WaitEvent(&event) != 0) {
-        handle(event);
-        lastFrame_ = Clock::now();
-        continue;
-      }
-      while (SDL_PollEvent(&event) != 0) handle(event);
-      runFrame();
+      director().areFramesStopped() ? sleep() : runFrame();
     }
   }
 
  private:
+  /// Until the next event; only briefly while a sound is still dying away.
+  void sleep() {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, audio().rest() ? -1 : kSoundPollMilliseconds) != 0) {
+      handle(event);
+    }
+    lastFrame_ = Clock::now();
+  }
+
   void runFrame() {
+    audio().wake();
+    for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event);
     const auto start = Clock::now();
     advanceFrame(std::min(Duration(start - lastFrame_).count(), kLongestFrame));
     lastFrame_ = start;

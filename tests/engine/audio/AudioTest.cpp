@@ -88,6 +88,12 @@ class Loudspeaker : public AudioDevice {
   [[nodiscard]] bool sounds() const { return becomesSilent(false); }
   [[nodiscard]] bool fallsSilent() const { return becomesSilent(true); }
 
+  /// The first bytes that were not silence since the device was opened.
+  [[nodiscard]] std::string firstSound() const {
+    const std::string played = files().read(output_).value();
+    return played.substr(played.find_first_not_of('\0'), 256);
+  }
+
  private:
   std::string output_ = files().writableFolder() + "output.raw";
 };
@@ -113,6 +119,22 @@ TEST_F(Loudspeaker, FollowsPauseResumeVolumeAndStop) {
   ASSERT_TRUE(sounds());
   audio.stopAll();
   ASSERT_TRUE(fallsSilent());
+}
+
+TEST_F(Loudspeaker, RestsOnlyInSilenceAndGoesOnWithTheMusicWhereItWas) {
+  Audio& audio = open("disk");
+  const PlayId music = audio.playMusic(kTune, 1);
+  ASSERT_TRUE(sounds());
+  EXPECT_FALSE(audio.rest());
+  audio.pause(music);
+  ASSERT_TRUE(fallsSilent());
+  const std::string opening = firstSound();
+  ASSERT_TRUE(audio.rest());
+
+  audio.resume(music);
+  audio.wake();
+  ASSERT_TRUE(sounds());
+  EXPECT_NE(firstSound(), opening);
 }
 
 }  // namespace
