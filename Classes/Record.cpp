@@ -4,8 +4,10 @@ namespace mirthvale {
 
 const std::string& Record::operator[](std::string_view name) const {
   static const std::string absent;
-  const auto field = fields_.find(name);
-  return field == fields_.end() ? absent : field->second;
+  for (const auto& [key, value] : fields_) {
+    if (key == name) return value;
+  }
+  return absent;
 }
 
 Records allWithCode(const Records& table, std::string_view code, std::string_view column) {

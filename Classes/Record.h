@@ -1,7 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <map>
+#include <utility>
 
 #include "Classes/Text.h"
 
@@ -15,13 +14,17 @@ class Record {
  public:
   /// The empty text for a name that the record does not hold.
   [[nodiscard]] const std::string& operator[](std::string_view name) const;
-  void set(const std::string& name, std::string value) { fields_[name] = std::move(value); }
+  /// For a name that the record does not hold yet.
+  void add(std::string name, std::string value) {
+    fields_.emplace_back(std::move(name), std::move(value));
+  }
 
   [[nodiscard]] bool empty() const { return fields_.empty(); }
   [[nodiscard]] std::size_t size() const { return fields_.size(); }
 
  private:
-  std::map<std::string, std::string, std::less<>> fields_;
+  /// So few that a list beats a map.
+  std::vector<std::pair<std::string, std::string>> fields_;
 };
 
 using Records = std::vector<Record>;

@@ -27,7 +27,7 @@ Record readRecord(const rapidjson::Value& object, const Columns& columns) {
   Record record;
   for (const auto& [key, name] : columns) {
     const bool isPresent = object.IsObject() && object.HasMember(key);
-    record.set(name, isPresent ? JsonText::deCodeJsonValueToString(object[key]) : kNull);
+    record.add(name, isPresent ? JsonText::deCodeJsonValueToString(object[key]) : kNull);
   }
   return record;
 }

@@ -29,7 +29,7 @@ Records rowsOf(const std::string& file, const std::string& root = "") {
   for (const auto& object : document.GetArray()) {
     Record& row = rows.emplace_back();
     for (const auto& member : object.GetObject()) {
-      row.set(member.name.GetString(), JsonText::deCodeJsonValueToString(member.value));
+      row.add(member.name.GetString(), JsonText::deCodeJsonValueToString(member.value));
     }
   }
   return rows;

@@ -62,9 +62,9 @@ Record TelephoneCall::AnalysisJson(const std::string& callCode) {
   }
 
   Record call;
-  call.set("Picture", firstFilledCell(callRows, "Picture"));
+  call.add("Picture", firstFilledCell(callRows, "Picture"));
   if (const std::string ringTone = firstFilledCell(callRows, "Sound"); !ringTone.empty()) {
-    call.set("Sound", ringTone);
+    call.add("Sound", ringTone);
     log(ringTone);
   }
   return call;

@@ -12,7 +12,7 @@ Records readConversation(int table, const std::string& code, const Columns& colu
   Records rows;
   for (const Record& found : runsWithCode(ScriptData::getTable(table, withCode), code)) {
     Record& row = rows.emplace_back();
-    for (const Column& column : columns) row.set(column.name, found[column.name]);
+    for (const Column& column : columns) row.add(column.name, found[column.name]);
   }
   if (rows.empty()) warn("MSG CODE IS ERROR!");
   return rows;
