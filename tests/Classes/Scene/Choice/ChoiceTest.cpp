@@ -70,18 +70,18 @@ TEST_P(Choice, OfAPropWithoutAPictureKeepsItsLinesLetterAndStillEnds) {
 TEST_P(Choice, OfMusicReadsOnAtThePressAndThenPlaysAndStoresTheFirstPress) {
   enter("MUSIC_1");
   wait(1);
-  EXPECT_TRUE(shows("What shall he play?"));
-  expectColumnInPanel("music_btn_3.png", 3);
+  EXPECT_TRUE(shows("\nWhat shall he play?"));
+  expectColumnInPanel("music_btn_3.png", 2);
   EXPECT_FALSE(hasReadOn());
 
-  tap("A lantern air");
+  tap("Gran's song");
   expectNextLine();
   tap("A waltz");
   EXPECT_THAT(heard(), ElementsAre("popup-open.mp3", "click.mp3"));
 
   wait(0.5);
-  EXPECT_EQ(happened().sounds.back(), (Happenings::Sound{"lantern_night.mp3", 1, true}));
-  EXPECT_EQ(stored("storage_music_name"), "lantern_night.mp3");
+  EXPECT_EQ(happened().sounds.back(), (Happenings::Sound{"read_between_the_lines.mp3", 1, true}));
+  EXPECT_EQ(stored("storage_music_name"), "read_between_the_lines.mp3");
   EXPECT_FALSE(shows("popup.png") || shows("touming_bg.png"));
 }
 
