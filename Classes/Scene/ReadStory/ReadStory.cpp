@@ -116,7 +116,8 @@ std::string ReadStory::cell(int line, std::string_view column) const {
 
 void ReadStory::startReadStory(int line) {
   log("当前阅读行数", line);
-  featureRunning = flags().getFeatureStatus();
+  // A popup that closes over an open choice lowers the flag, but the choice still waits.
+  featureRunning = flags().getFeatureStatus() || !choiceOptions.empty();
   if (typewriter->isTyping()) {
     typewriter->speedUp();
     log("dialogue Action is Run!");
