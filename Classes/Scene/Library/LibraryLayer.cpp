@@ -20,6 +20,7 @@ constexpr float kRowHeight = 0.2f;
 bool LibraryLayer::init() {
   useCachedList = isCached(kStoryListName);
   getData();
+  isFeature = flags().getFeatureStatus();
   globals().isOpenPop = true;
   globals().openMenuPop = true;
   flags().setSubTouchSign(true);
@@ -96,7 +97,8 @@ void LibraryLayer::closePupopLayer11() {
   }
   globals().moreGame = false;
   flags().setSubTouchSign(false);
-  handBackToReader();
+  // Otherwise the flag, if it is up by now, belongs to a choice or a scene under the list.
+  isFeature ? handBackToReader() : removeFromParent();
 }
 
 }  // namespace mirthvale

@@ -34,6 +34,8 @@ class LibraryLayer : public PopupLayer,
   void closePupopLayer11();
 
   bool useCachedList = false;
+  /// The reader opened the list for a row, and waits for it.
+  bool isFeature = false;
   Size popupSize;
   TableView* tableView = nullptr;
 };

@@ -116,8 +116,7 @@ std::string ReadStory::cell(int line, std::string_view column) const {
 
 void ReadStory::startReadStory(int line) {
   log("当前阅读行数", line);
-  // A popup that closes over an open choice lowers the flag, but the choice still waits.
-  featureRunning = flags().getFeatureStatus() || !choiceOptions.empty();
+  featureRunning = flags().getFeatureStatus();
   if (typewriter->isTyping()) {
     typewriter->speedUp();
     log("dialogue Action is Run!");

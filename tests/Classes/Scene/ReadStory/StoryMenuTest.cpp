@@ -96,6 +96,24 @@ TEST_P(StoryMenu, AListOpenedOnTheWayHomeDoesNotLockTheHomeScreen) {
   EXPECT_EQ(dialogue(), "One.");
 }
 
+TEST_P(StoryMenu, AListThatClosesOverAChoiceLeavesTheChoiceWaiting) {
+  read({say("One."), say("[A]Tea"), say("[B]Coffee"), say("Two.")});
+  choose("story_home.png");
+  // The list opens while the popup is closing, and the popup then gives the reader its taps back.
+  tap("no_btn.png");
+  tap("0001.png");
+  wait(0.5);
+  tapBand();
+  tap("popup_close.png");
+  wait(0.5);
+
+  next();
+  press("Coffee");
+  EXPECT_EQ(dialogue(), "Two.");
+  EXPECT_EQ(savedLine(), 3);
+  EXPECT_EQ(stored("storage_facechoice"), "B");
+}
+
 using Interlude = Playtest;
 
 TEST_F(Interlude, CoversTheReaderThenReadsOnWithTheMusicRestarted) {
