@@ -12,6 +12,10 @@ inline constexpr const char* kNull = "null";
 /// One row of a script or a table: texts by column name.
 class Record {
  public:
+  Record() = default;
+  /// Empty, with room for so many fields.
+  explicit Record(std::size_t room) { fields_.reserve(room); }
+
   /// The empty text for a name that the record does not hold.
   [[nodiscard]] const std::string& operator[](std::string_view name) const;
   /// For a name that the record does not hold yet.

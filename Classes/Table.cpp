@@ -24,7 +24,7 @@ std::string JsonText::deCodeJsonValueToString(const rapidjson::Value& value) {
 }
 
 Record readRecord(const rapidjson::Value& object, const Columns& columns) {
-  Record record;
+  Record record(columns.size());
   for (const auto& [key, name] : columns) {
     const bool isPresent = object.IsObject() && object.HasMember(key);
     record.add(name, isPresent ? JsonText::deCodeJsonValueToString(object[key]) : kNull);
@@ -44,6 +44,7 @@ Records parseTable(std::string_view text, const Columns& columns, std::string_vi
     return {};
   }
   Records records;
+  records.reserve(document->Size());
   for (const rapidjson::Value& element : document->GetArray()) {
     if (element.IsObject()) records.push_back(readRecord(element, columns));
   }

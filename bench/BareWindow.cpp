@@ -6,7 +6,6 @@
 int main(int argc, char** argv) {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
   if (argc != 2 || SDL_Init(SDL_INIT_VIDEO) != 0 ||
       SDL_CreateWindowAndRenderer(750, 1334, 0, &window, &renderer) != 0) {
     return 1;

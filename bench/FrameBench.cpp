@@ -1,13 +1,14 @@
 // The game's own work, on the virtual clock and without the rasteriser.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <numeric>
-#include <set>
 
 #include "Classes/Scene/ReadStory/ReadStory.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
 #include "bench/Measuring.h"
+#include "engine/gfx/TextureUploads.h"
 #include "engine/io/Files.h"
 #include "tests/harness/AutoPlayer.h"
 
@@ -20,18 +21,14 @@ constexpr const char* kLongLine =
     R"({"Character": "Orvel", "Character_Pic": "orvel_calm.png", "Dialogue": "It has been ten past )"
     R"(seven since spring, and the Keeper does not come down any more, not even on Thursdays."})";
 
-/// The game, and all of drawing up to the graphics driver: the frame's triangles, and the pixels of
-/// each texture that it has not met before.
-class Stage : public Harness {
+/// The game, drawn as far as the frame's triangles.
+class Backstage : public Harness {
  public:
-  Stage() { launchGame(); }
+  Backstage() { launchGame(); }
 
-  void draw() {
+  const Canvas& draw() {
     director().draw(canvas_);
-    for (const Canvas::Batch& batch : canvas_.batches()) {
-      const TexturePtr& texture = batch.state.texture;
-      if (texture && met_.insert(texture).second) benchmark::DoNotOptimize(texture->pixels());
-    }
+    return canvas_;
   }
   void drawnFrame() {
     frame();
@@ -54,7 +51,6 @@ class Stage : public Harness {
 
  private:
   Canvas canvas_;
-  std::set<std::weak_ptr<const Texture>, std::owner_less<>> met_;
 };
 
 void reportShareOfFrame(benchmark::State& state, const Samples& frames) {
@@ -65,8 +61,8 @@ void reportShareOfFrame(benchmark::State& state, const Samples& frames) {
 }
 
 void frameInTheWipe(benchmark::State& state) {
-  Stage stage;
-  Stage::writeScript("CH1.json", kLongLine, kLongLine, 100);
+  Backstage stage;
+  Backstage::writeScript("CH1.json", kLongLine, kLongLine, 100);
   stage.openReader();
   stage.draw();
   Samples frames;
@@ -80,11 +76,11 @@ void frameInTheWipe(benchmark::State& state) {
 BENCHMARK(frameInTheWipe)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 void frameInAChatOf500Rows(benchmark::State& state) {
-  Stage stage;
-  Stage::writeScript("CH1.json", R"({"Feature_Code": "MESSAGE_1"})", kLongLine, 1);
-  Stage::writeScript("Message.json", R"({"Code": "MESSAGE_1", "From": "Orvel", "Dialogue": "Hi"})",
-                     R"({"Dialogue": "The buns are out of the oven, and there are far too many."})",
-                     499);
+  Backstage stage;
+  Backstage::writeScript("CH1.json", R"({"Feature_Code": "MESSAGE_1"})", kLongLine, 1);
+  Backstage::writeScript(
+      "Message.json", R"({"Code": "MESSAGE_1", "From": "Orvel", "Dialogue": "Hi"})",
+      R"({"Dialogue": "The buns are out of the oven, and there are far too many."})", 499);
   stage.openReader();
   stage.wait(1100);
   stage.draw();
@@ -99,7 +95,9 @@ BENCHMARK(frameInAChatOf500Rows)->Iterations(10'000)->Unit(benchmark::kMilliseco
 void fromATapToTheNextRow(benchmark::State& state) {
   Samples taps;
   for (auto _ : state) {
-    Stage stage;
+    Backstage stage;
+    std::ignore = stage.window();  // for its graphics context
+    TextureUploads uploads;
     AutoPlayer player(stage, {.option = 1});
     for (const char* scene : {"ReadStory", "Home"}) {
       while (Harness::scene() != scene) {
@@ -107,11 +105,11 @@ void fromATapToTheNextRow(benchmark::State& state) {
         const auto place = player.decide();
         const double time = millisecondsOf([&] {
           if (place) stage.tap(*place);
-          stage.draw();
+          uploads.prepare(stage.draw());
         });
         if (place && progress().getChapterCount() != row) taps.push_back(time);
         stage.wait(AutoPlayer::kPause);
-        stage.draw();
+        uploads.prepare(stage.draw());
       }
     }
   }
@@ -122,13 +120,15 @@ void fromATapToTheNextRow(benchmark::State& state) {
 BENCHMARK(fromATapToTheNextRow)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 void openingALongChapter(benchmark::State& state) {
-  Stage stage;
+  Backstage stage;
   std::map<int, Samples> times;
   for (auto _ : state) {
     for (const int rows : {1'000, 10'000}) {
-      Stage::writeScript("CH1.json", kLongLine, kLongLine, rows - 1);
-      // The first opening frees the reader of the other size.
+      // Both sizes start alike: from a chapter of one row, with no freed memory left to reuse.
+      Backstage::writeScript("CH1.json", kLongLine, kLongLine, 0);
       stage.openReader();
+      Backstage::writeScript("CH1.json", kLongLine, kLongLine, rows - 1);
+      malloc_trim(0);
       times[rows].push_back(millisecondsOf([&] { stage.openReader(); }));
     }
   }

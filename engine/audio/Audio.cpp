@@ -44,6 +44,7 @@ class Audio::Mixer {
       stream_.reset(Mix_LoadMUS(file.c_str()));
       return stream_ && Mix_PlayMusic(stream_.get(), -1) == 0;
     }
+    if (!effects_.contains(file)) forgetLongEffects();
     auto& effect = effects_[file];
     if (!effect) effect.reset(Mix_LoadWAV(file.c_str()));
     return effect && Mix_PlayChannel(voice, effect.get(), 0) == voice;
@@ -90,6 +91,18 @@ class Audio::Mixer {
   }
 
  private:
+  /// Clicks are heard all the time and are kept; a long effect is decoded again if it comes back.
+  void forgetLongEffects() {
+    constexpr Uint32 kBytesOfASecond = 44100 * 4;
+    std::erase_if(effects_, [](const auto& entry) {
+      const Mix_Chunk* effect = entry.second.get();
+      for (int voice = 0; voice < kEffectVoices; ++voice) {
+        if (Mix_GetChunk(voice) == effect && Mix_Playing(voice) != 0) return false;
+      }
+      return !effect || effect->alen > kBytesOfASecond;
+    });
+  }
+
   Owned<Mix_Music, Mix_FreeMusic> stream_;
   std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> effects_;
 };

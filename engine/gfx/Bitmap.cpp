@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 
@@ -14,6 +16,7 @@ namespace {
 using Surface = Owned<SDL_Surface, SDL_FreeSurface>;
 
 constexpr float kLongestSide = 8192;
+constexpr int kStripHeight = 32;
 
 unsigned readBigEndian(std::istream& in, int byteCount) {
   unsigned value = 0;
@@ -57,6 +60,34 @@ Surface surfaceOver(const Bitmap& bitmap) {
                                                     bitmap.width * 4, SDL_PIXELFORMAT_RGBA32));
 }
 
+/// Multiplies 256 colours rather than every pixel.
+void lookUpRows(SDL_Surface* surface, int top, Bitmap& strip) {
+  std::array<Color, 256> colors{};
+  const SDL_Palette& palette = *surface->format->palette;
+  for (int i = 0; i < palette.ncolors; ++i) {
+    const auto [red, green, blue, alpha] = palette.colors[i];
+    colors.at(i) = premultiplied({red, green, blue, alpha});
+  }
+  if (Uint32 clear = 0; SDL_GetColorKey(surface, &clear) == 0) colors.at(clear) = {0, 0, 0, 0};
+
+  for (int y = 0; y < strip.height; ++y) {
+    const Uint8* row =
+        static_cast<Uint8*>(surface->pixels) + std::ptrdiff_t{top + y} * surface->pitch;
+    std::transform(row, row + strip.width, &strip.at(0, y),
+                   [&colors](Uint8 index) { return colors[index]; });
+  }
+}
+
+void convertRows(SDL_Surface* surface, int top, Bitmap& strip) {
+  const SDL_Rect rows{0, top, strip.width, strip.height};
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(surface, &rows, surfaceOver(strip).get(), nullptr);
+  if (surface->format->Amask == 0) return;
+  for (Color& pixel : strip.pixels) {
+    if (pixel.alpha != 255) pixel = premultiplied(pixel);
+  }
+}
+
 }  // namespace
 
 std::optional<Size> peekPictureSize(const std::string& file) {
@@ -68,20 +99,27 @@ std::optional<Size> peekPictureSize(const std::string& file) {
   return size;
 }
 
-std::optional<Bitmap> loadPicture(const std::string& file) {
-  if (!peekPictureSize(file)) return std::nullopt;
-  const Surface decoded(IMG_Load(file.c_str()));
-  if (!decoded) return std::nullopt;
+bool readPicture(const std::string& file, const StripReader& reader) {
+  const Surface decoded(peekPictureSize(file) ? IMG_Load(file.c_str()) : nullptr);
+  if (!decoded) return false;
 
-  Bitmap bitmap(decoded->w, decoded->h);
-  SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
-  if (SDL_BlitSurface(decoded.get(), nullptr, surfaceOver(bitmap).get(), nullptr) != 0) {
-    return std::nullopt;
+  const bool hasPalette = decoded->format->format == SDL_PIXELFORMAT_INDEX8;
+  for (int top = 0; top < decoded->h; top += kStripHeight) {
+    Bitmap strip(decoded->w, std::min(kStripHeight, decoded->h - top));
+    (hasPalette ? lookUpRows : convertRows)(decoded.get(), top, strip);
+    reader(top, strip);
   }
-  for (Color& pixel : bitmap.pixels) {
-    if (pixel.alpha != 255) pixel = premultiplied(pixel);
-  }
-  return bitmap;
+  return true;
+}
+
+std::optional<Bitmap> loadPicture(const std::string& file) {
+  Bitmap whole;
+  const bool isRead = readPicture(file, [&whole](int top, const Bitmap& strip) {
+    whole.width = strip.width;
+    whole.height = top + strip.height;
+    whole.pixels.insert(whole.pixels.end(), strip.pixels.begin(), strip.pixels.end());
+  });
+  return isRead ? std::optional(std::move(whole)) : std::nullopt;
 }
 
 bool isWholePicture(const std::string& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,10 +32,15 @@ struct Bitmap {
   return {scaled(color.red), scaled(color.green), scaled(color.blue), color.alpha};
 }
 
+/// Takes the rows of a picture that start at row `top`.
+using StripReader = std::function<void(int top, const Bitmap& strip)>;
+
 // Picture files are PNG or JPEG, and are named by their full paths.
 
 /// The picture's size, from its header alone; none for another kind of file or an absurd size.
 [[nodiscard]] std::optional<Size> peekPictureSize(const std::string& file);
+/// Hands the picture over in strips, which spares a second copy of all its pixels.
+[[nodiscard]] bool readPicture(const std::string& file, const StripReader& reader);
 [[nodiscard]] std::optional<Bitmap> loadPicture(const std::string& file);
 /// Whether the picture decodes, to its last row.
 [[nodiscard]] bool isWholePicture(const std::string& file);

@@ -16,18 +16,21 @@ class GlyphAtlas::Page final : public Texture {
  public:
   Page() : Texture({kPageSide, kPageSide}) {}
 
-  [[nodiscard]] std::shared_ptr<const Bitmap> pixels() const override { return bitmap_; }
+  [[nodiscard]] bool read(const StripReader& reader) const override {
+    reader(0, bitmap_);
+    return true;
+  }
   [[nodiscard]] int revision() const override { return revision_; }
 
   void paste(const Bitmap& glyph, int left, int top) {
     for (int y = 0; y < glyph.height; ++y) {
-      for (int x = 0; x < glyph.width; ++x) bitmap_->at(left + x, top + y) = glyph.at(x, y);
+      for (int x = 0; x < glyph.width; ++x) bitmap_.at(left + x, top + y) = glyph.at(x, y);
     }
     ++revision_;
   }
 
  private:
-  std::shared_ptr<Bitmap> bitmap_ = std::make_shared<Bitmap>(kPageSide, kPageSide);
+  Bitmap bitmap_{kPageSide, kPageSide};
   int revision_ = 0;
 };
 

@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <map>
 
+#include "engine/gfx/TextureUploads.h"
 #include "engine/io/Log.h"
 
 namespace engine {
@@ -89,31 +90,6 @@ class GlProgram {
   GLuint name_;
 };
 
-class GlTexture {
- public:
-  GlTexture() {
-    glGenTextures(1, &name_);
-    bind();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  }
-  ~GlTexture() { glDeleteTextures(1, &name_); }
-  GlTexture(const GlTexture&) = delete;
-  GlTexture& operator=(const GlTexture&) = delete;
-
-  void bind() const { glBindTexture(GL_TEXTURE_2D, name_); }
-  void upload(const Bitmap& bitmap) const {
-    bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  }
-
- private:
-  GLuint name_ = 0;
-};
-
 void pointAt(const std::vector<Canvas::Vertex>& vertices) {
   const auto feed = [](Attribute attribute, GLint count, GLenum type, const void* first) {
     glEnableVertexAttribArray(attribute);
@@ -158,19 +134,6 @@ void clear(Size pixels) {
 }  // namespace
 
 struct Renderer::Resources {
-  struct Upload {
-    GlTexture texture;
-    int revision = -1;
-  };
-
-  void bind(const TexturePtr& texture) {
-    if (!texture) return white.bind();
-    Upload& upload = uploads[texture];
-    if (upload.revision != texture->revision()) upload.texture.upload(*texture->pixels());
-    upload.revision = texture->revision();
-    upload.texture.bind();
-  }
-
   void use(const ShaderProgram* program, Size pixels) {
     if (!program) return plain.use(pixels);
     const std::string& source = program->fragmentShader;
@@ -183,12 +146,10 @@ struct Renderer::Resources {
   GlProgram plain{kPlainFragmentShader};
   /// By the text of their fragment shader.
   std::map<std::string, GlProgram> programs;
-  GlTexture white;
-  std::map<std::weak_ptr<const Texture>, Upload, std::owner_less<>> uploads;
+  TextureUploads textures;
 };
 
 Renderer::Renderer() : resources_(std::make_unique<Resources>()) {
-  resources_->white.upload(Bitmap(1, 1, kWhite));
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
@@ -196,7 +157,7 @@ Renderer::Renderer() : resources_(std::make_unique<Resources>()) {
 Renderer::~Renderer() = default;
 
 void Renderer::paint(const Canvas& canvas) {
-  std::erase_if(resources_->uploads, [](const auto& entry) { return entry.first.expired(); });
+  resources_->textures.prepare(canvas);
   clear(canvas.pixels());
   if (canvas.vertices().empty()) return;
 
@@ -208,7 +169,7 @@ void Renderer::paint(const Canvas& canvas) {
       inUse = batch.state.program.get();
       resources_->use(inUse, canvas.pixels());
     }
-    resources_->bind(batch.state.texture);
+    resources_->textures.bind(batch.state.texture);
     applyScissor(batch.state.scissor);
     applyStencil(batch.state);
     glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex),

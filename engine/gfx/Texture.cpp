@@ -13,10 +13,10 @@ class PictureFile final : public Texture {
  public:
   PictureFile(std::string path, Size size) : Texture(size), path_(std::move(path)) {}
 
-  [[nodiscard]] std::shared_ptr<const Bitmap> pixels() const override {
-    auto bitmap = loadPicture(files().fullPath(path_));
-    if (!bitmap) reportMissing("picture", path_);
-    return std::make_shared<Bitmap>(std::move(bitmap).value_or(Bitmap(1, 1)));
+  [[nodiscard]] bool read(const StripReader& reader) const override {
+    const bool isRead = readPicture(files().fullPath(path_), reader);
+    if (!isRead) reportMissing("picture", path_);
+    return isRead;
   }
 
  private:

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// Pixels that can be drawn. The renderer asks for them when it first draws the texture and
-/// whenever the revision has changed, and keeps its own copy.
+/// whenever the revision has changed, and keeps its own copy while it has room.
 class Texture {
  public:
   explicit Texture(Size size) : size_(size) {}
@@ -17,7 +17,8 @@ class Texture {
 
   [[nodiscard]] Size size() const { return size_; }
   [[nodiscard]] Rect whole() const { return {0, 0, size_.width, size_.height}; }
-  [[nodiscard]] virtual std::shared_ptr<const Bitmap> pixels() const = 0;
+  /// False when the pixels cannot be had after all.
+  [[nodiscard]] virtual bool read(const StripReader& reader) const = 0;
   [[nodiscard]] virtual int revision() const { return 0; }
 
  private:

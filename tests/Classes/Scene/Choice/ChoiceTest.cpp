@@ -67,6 +67,13 @@ TEST_P(Choice, OfAPropWithoutAPictureKeepsItsLinesLetterAndStillEnds) {
   EXPECT_EQ(stored("storage_facechoice"), "B");
 }
 
+TEST_P(Choice, OfMusicHasRoomForThreePieces) {
+  writeScript("Music.json", {{{"Code", "MUSIC_1"}, {"Options", "A.One->a\nB.Two->b\nC.Three->c"}}});
+  enter("MUSIC_1");
+  wait(1);
+  expectColumnInPanel("music_btn_3.png", 3);
+}
+
 TEST_P(Choice, OfMusicReadsOnAtThePressAndThenPlaysAndStoresTheFirstPress) {
   enter("MUSIC_1");
   wait(1);
