@@ -2,17 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
+#include <ctime>
 #include <fstream>
-#include <iostream>
-#include <sstream>
 #include <thread>
 
+#include "Classes/Namespace.h"
 #include "bench/Measuring.h"
+#include "engine/host/Desktop.h"
 #include "engine/io/Log.h"
-#include "engine/scene/Director.h"
-#include "tests/harness/AutoPlayer.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace mirthvale {
@@ -74,26 +71,6 @@ void launch(benchmark::State& state) {
 }
 BENCHMARK(launch)->Iterations(21)->Unit(benchmark::kMillisecond);
 
-/// Reads the story ten times, drawing four frames a second of it, and prints the peak and the
-/// present memory after each.
-int readTenTimes(const VirtualDisplay& display) {
-  for (const auto& [name, value] : display.environment()) {
-    value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-  }
-  Harness game({}, Harness::Outlets::WindowAndSound);
-  game.launchGame();
-  for (int reading = 0; reading < 10; ++reading) {
-    const bool hasEnded = AutoPlayer(game, {.option = 1}).playToTheEnd([&game] {
-      game.window().present();
-      game.happened() = {};
-      std::cout << "step" << std::endl;
-    });
-    if (!hasEnded) return 1;
-    std::cout << mebibytes(getpid(), "VmHWM:") << ' ' << mebibytes(getpid(), "VmRSS:") << std::endl;
-  }
-  return 0;
-}
-
 void memory(benchmark::State& state) {
   const VirtualDisplay display;
   ChildProcess bare(bareWindow(), spiedOn(display));
@@ -104,9 +81,12 @@ void memory(benchmark::State& state) {
   Samples peaks;
   Samples held;
   for (auto _ : state) {
-    ChildProcess reader([&display] { return readTenTimes(display); });
-    while (const auto line = reader.readLine()) {
-      if (line != "step") std::istringstream(*line) >> peaks.emplace_back() >> held.emplace_back();
+    ChildProcess reader({builtProgram("endless-reader")}, display.environment());
+    for (int reading = 0; reading < 10; ++reading) {
+      reader.writeLine("read");
+      reader.readLine().value();
+      peaks.push_back(mebibytes(reader.id(), "VmHWM:"));
+      held.push_back(mebibytes(reader.id(), "VmRSS:"));
     }
   }
   state.counters["bare_MiB"] = barePeak;

@@ -30,6 +30,19 @@ TEST_F(Sprites, BlendByTheirAlphaTintAndOpacity) {
   EXPECT_NEAR(blend.blue, 191, 1);
 }
 
+TEST_F(Sprites, ShowEachNewPictureWholeThoughItTakesOverAnOldOnesStorage) {
+  Sprite* sprite = put(make<Sprite>());
+  const std::vector<std::pair<Color, Color>> halves{
+      {kPureRed, kPureGreen}, {kPureBlue, kPureRed}, {kPureGreen, kPureGreen}, {kWhite, kPureBlue}};
+  for (const auto& [upper, lower] : halves) {
+    // Too large to be kept while it is not drawn; scaled to the height of the screen.
+    sprite->setPicture(picture({{upper}, {lower}}, 600));
+    sprite->setScale(1.0f / 6);
+    EXPECT_EQ(colorAt({50, 190}), upper);
+    EXPECT_EQ(colorAt({50, 10}), lower);
+  }
+}
+
 TEST_F(Sprites, JpegHasItsSizeAndItsPixels) {
   const std::string path = "qeb/res/language/english/ui/white.jpg";
   const Bitmap decoded = loadPicture(files().fullPath(path)).value();
