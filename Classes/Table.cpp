@@ -6,11 +6,11 @@
 
 namespace mirthvale {
 
-std::optional<rapidjson::Document> parseJson(std::string_view text) {
+std::unique_ptr<const rapidjson::Document> parseJson(std::string_view text) {
   // The default parser recurses, and overflows the stack on deeply nested input.
-  rapidjson::Document document;
-  document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
-  if (document.HasParseError()) return std::nullopt;
+  auto document = std::make_unique<rapidjson::Document>();
+  document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+  if (document->HasParseError()) return nullptr;
   return document;
 }
 

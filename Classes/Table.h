@@ -2,15 +2,15 @@
 
 #include <rapidjson/document.h>
 
-#include <optional>
+#include <memory>
 
 #include "Classes/Record.h"
 
 /// The one way from JSON to the records that the game works with.
 namespace mirthvale {
 
-/// None when `text` is not JSON. Any depth of nesting is safe.
-[[nodiscard]] std::optional<rapidjson::Document> parseJson(std::string_view text);
+/// Null when `text` is not JSON. Any depth of nesting is safe.
+[[nodiscard]] std::unique_ptr<const rapidjson::Document> parseJson(std::string_view text);
 
 /// The rule that turns any JSON value into text, as a base so that the readers offer it.
 struct JsonText : NumberText {

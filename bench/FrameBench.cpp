@@ -66,7 +66,7 @@ void frameInTheWipe(benchmark::State& state) {
   stage.openReader();
   stage.draw();
   Samples frames;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     for (int i = 0; i < 120; ++i) frames.push_back(millisecondsOf([&] { stage.drawnFrame(); }));
     stage.wait(2);
     stage.tap(kDialogueBand);
@@ -85,7 +85,7 @@ void frameInAChatOf500Rows(benchmark::State& state) {
   stage.wait(1100);
   stage.draw();
   Samples frames;
-  for (auto _ : state) frames.push_back(millisecondsOf([&] { stage.drawnFrame(); }));
+  while (state.KeepRunning()) frames.push_back(millisecondsOf([&] { stage.drawnFrame(); }));
   reportShareOfFrame(state, frames);
 }
 BENCHMARK(frameInAChatOf500Rows)->Iterations(10'000)->Unit(benchmark::kMillisecond);
@@ -94,7 +94,7 @@ BENCHMARK(frameInAChatOf500Rows)->Iterations(10'000)->Unit(benchmark::kMilliseco
 /// saving and with the pictures that the row brings.
 void fromATapToTheNextRow(benchmark::State& state) {
   Samples taps;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     Backstage stage;
     std::ignore = stage.window();  // for its graphics context
     TextureUploads uploads;
@@ -122,7 +122,7 @@ BENCHMARK(fromATapToTheNextRow)->Iterations(3)->Unit(benchmark::kMillisecond);
 void openingALongChapter(benchmark::State& state) {
   Backstage stage;
   std::map<int, Samples> times;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     for (const int rows : {1'000, 10'000}) {
       // Both sizes start alike: from a chapter of one row, with no freed memory left to reuse.
       Backstage::writeScript("CH1.json", kLongLine, kLongLine, 0);

@@ -61,7 +61,7 @@ void launch(benchmark::State& state) {
   };
   Samples bare;
   Samples ours;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     bare.push_back(untilFirstFrame(bareWindow()));
     ours.push_back(untilFirstFrame(game(folder)));
   }
@@ -80,7 +80,7 @@ void memory(benchmark::State& state) {
 
   Samples peaks;
   Samples held;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     ChildProcess reader({builtProgram("endless-reader")}, display.environment());
     for (int reading = 0; reading < 10; ++reading) {
       reader.writeLine("read");
@@ -100,7 +100,7 @@ BENCHMARK(memory)->Iterations(1)->Unit(benchmark::kSecond);
 void atRest(benchmark::State& state) {
   VirtualDisplay display;
   const TemporaryFolder folder;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     ChildProcess program(game(folder), spiedOn(display));
     const auto observe = [&](const std::string& name, std::chrono::milliseconds time) {
       const std::string before = program.errors();

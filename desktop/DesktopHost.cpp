@@ -8,6 +8,7 @@
 #include "Classes/HostClasses.h"
 #include "Classes/Layout.h"
 #include "Classes/Settings.h"
+#include "Classes/Text.h"
 #include "engine/io/Log.h"
 
 namespace mirthvale {
@@ -19,9 +20,10 @@ constexpr ByLayout<int> kBottomStrip{.phone = 100, .tablet = 153};
 std::string percentEncoded(std::string_view text) {
   constexpr std::string_view kDigits = "0123456789ABCDEF";
   std::string encoded;
-  for (const unsigned char byte : text) {
-    if (std::isalnum(byte) || std::string_view("-._~@").find(byte) != std::string_view::npos) {
-      encoded += static_cast<char>(byte);
+  for (const char character : text) {
+    const auto byte = static_cast<unsigned char>(character);
+    if (std::isalnum(byte) || contains("-._~@", {&character, 1})) {
+      encoded += character;
     } else {
       encoded += {'%', kDigits[byte / 16], kDigits[byte % 16]};
     }

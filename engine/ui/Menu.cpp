@@ -27,11 +27,12 @@ Menu::Menu() {
 }
 
 Button* Menu::buttonAt(Vec2 point) const {
-  for (auto child = children().rbegin(); child != children().rend(); ++child) {
-    auto* button = dynamic_cast<Button*>(child->get());
-    if (button && button->isShown() && button->covers(point)) return button;
+  Button* topmost = nullptr;
+  for (const auto& child : children()) {
+    auto* button = dynamic_cast<Button*>(child.get());
+    if (button && button->isShown() && button->covers(point)) topmost = button;
   }
-  return nullptr;
+  return topmost;
 }
 
 }  // namespace engine

@@ -71,7 +71,7 @@ TEST(DesktopLanguage, FollowsTheLocale) {
       {{{"LANG", "en_GB"}, {"LC_MESSAGES", "fr_FR"}}, "fr"},
       {{{"LANG", "fr_FR"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "de_DE"}}, "de"}};
   for (const auto& [variables, language] : cases) {
-    ChildProcess child([&] {
+    ChildProcess child([&variables = variables] {
       clearenv();
       for (const auto& [name, value] : variables) setenv(name.c_str(), value.c_str(), 1);
       return std::puts(desktop::preferredLanguage().c_str());

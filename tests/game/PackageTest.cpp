@@ -24,9 +24,10 @@ constexpr const char* kAwkwardName = "Maomwoé";
 Records rowsOf(const std::string& file, const std::string& root = "") {
   const std::string path =
       root.empty() ? ScriptData::FielManagementPath(file) : root + "script/" + file;
-  const auto document = parseJson(files().read(path).value()).value();
+  const auto document = parseJson(files().read(path).value());
+  if (!document) throw std::runtime_error(path + " is not JSON");
   Records rows;
-  for (const auto& object : document.GetArray()) {
+  for (const auto& object : document->GetArray()) {
     Record& row = rows.emplace_back();
     for (const auto& member : object.GetObject()) {
       row.add(member.name.GetString(), JsonText::deCodeJsonValueToString(member.value));

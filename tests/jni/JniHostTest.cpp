@@ -18,6 +18,7 @@
 #include "tests/harness/TemporaryFolder.h"
 
 /// The VM keeps what it allocates until the process ends. Our own leaks are still reported.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the sanitizer's.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libjvm.so\nleak:libzip.so\n"; }
 
 namespace mirthvale {

@@ -13,7 +13,7 @@ std::string Stage::picture(const std::vector<std::vector<Color>>& tiles, int til
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = tiles[y / tileSide][x / tileSide];
   }
-  const std::string path = concat(files().writableFolder(), ++pictureCount_, ".png");
+  std::string path = concat(files().writableFolder(), ++pictureCount_, ".png");
   EXPECT_TRUE(savePng(bitmap, path));
   return path;
 }

@@ -93,9 +93,9 @@ engine::Color VirtualDisplay::colorAt(engine::Vec2 point) const {
 
   const auto [x, y] = onScreen(point);
   std::array<std::uint8_t, 4> bgra{};
-  dump.seekg(ntohl(header[kHeaderSizeField]) +
-             ntohl(header[kPaletteLengthField]) * kPaletteEntrySize +
-             ntohl(header[kBytesPerLineField]) * y + bgra.size() * x);
+  dump.seekg(static_cast<std::streamoff>(ntohl(header[kHeaderSizeField]) +
+                                         ntohl(header[kPaletteLengthField]) * kPaletteEntrySize +
+                                         ntohl(header[kBytesPerLineField]) * y + bgra.size() * x));
   dump.read(reinterpret_cast<char*>(bgra.data()), bgra.size());
   return {bgra[2], bgra[1], bgra[0]};
 }

@@ -37,6 +37,7 @@ class VirtualDisplay {
 
  private:
   /// Returns what it printed.
+  // NOLINTNEXTLINE(modernize-use-nodiscard): most commands print nothing.
   std::string xdotool(std::vector<std::string> arguments) const;
   /// From the screen's upper left corner.
   [[nodiscard]] std::pair<int, int> onScreen(engine::Vec2 point) const;

@@ -70,4 +70,7 @@ int run() {
 }  // namespace
 }  // namespace mirthvale::form
 
-int main() { return mirthvale::form::run(); }
+int main() try { return mirthvale::form::run(); } catch (const std::exception& error) {
+  std::cerr << error.what() << '\n';
+  return 1;
+}

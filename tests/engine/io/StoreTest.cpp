@@ -197,7 +197,7 @@ TEST_P(UnwritableStore, ReadsWhatWasSavedAndWorksOnInMemory) {
   if (lastRun == LastRun::KilledAndCopied) fs::remove(path + "-shm");
   const std::string saved = lastRun == LastRun::None ? "" : "7";
 
-  const std::string report = inChild([&] {
+  const std::string report = inChild([&, obstacle = obstacle] {
     obstacle == Obstacle::Full ? limitFileSizes(0) : becomeReadOnly();
     Store store(path);
     const std::string found = store.getText("line");
