@@ -67,6 +67,7 @@ class ReadStory : public ReadStoryMenu, public Creatable<ReadStory>, public Play
   [[nodiscard]] std::string dialogueOf(int line) const;
   /// Unlike a chat, the dialogue box can show every character of a text.
   [[nodiscard]] static std::string clearOhterChar(std::string text) { return text; }
+  void clearLastReadStatus() { dialogueUnits.clear(); }
   [[nodiscard]] std::optional<std::string> fakeChoiceDialogueControl(std::string text);
   [[nodiscard]] bool fakeChoiceSelectControl(const std::string& text);
   void fakeChoiceSelectDeal(const std::string& text);
@@ -131,6 +132,8 @@ class ReadStory : public ReadStoryMenu, public Creatable<ReadStory>, public Play
   bool featureRunning = false;
   bool conditionalSkipped = false;
   Texts choiceOptions;
+  /// The display units of the line on screen.
+  Texts dialogueUnits;
 
   std::string pendingBackgroundPath;
   /// The background has faded out, and its successor is yet to be scheduled.

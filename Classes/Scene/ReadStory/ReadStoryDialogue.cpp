@@ -4,6 +4,7 @@
 
 #include "Classes/Scene/ReadStory/ReadStory.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
+#include "Classes/Scene/ReadStory/ScriptData.h"
 #include "Classes/Scene/ReadStory/ScriptMarks.h"
 #include "engine/io/Store.h"
 
@@ -58,6 +59,7 @@ std::string ReadStory::dialogueOf(int line) const {
 }
 
 void ReadStory::dialogueControl(int line) {
+  clearLastReadStatus();
   if (featureRunning) return;
   log(cell(line, "Dialogue"));
   if (fakeChoiceSelectControl(dialogueOf(line))) return log("存在分支选择");
@@ -76,6 +78,7 @@ void ReadStory::dialogueControl(int line) {
   presentPictures(shownLine);
   // After passing over rows, that may have been the first run of a change of background.
   if (backgroundChanged) backgroundControl(shownLine);
+  dialogueUnits = ScriptData::getContentsVector(*text);
   startReadDialogue(*text);
   log("dialogue:", *text);
 }
