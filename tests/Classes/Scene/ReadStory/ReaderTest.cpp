@@ -250,6 +250,16 @@ TEST_F(Reader, ReadsOnPastCodesThatOpenNothing) {
   EXPECT_EQ(dialogue(), "Still here.");
 }
 
+TEST_F(Reader, ALastRowThatLooksAtTheRowAfterItFindsNone) {
+  for (const char* code : {"EYE_OPEN", "INTERSTITIAL_AD"}) {
+    read({say("One."), feature(code)});
+    tapBand();
+    waitUntil([this] { return std::ranges::count(happened().log, "最后一行Last line number!"); });
+    EXPECT_EQ(savedLine(), 1) << code;
+    EXPECT_TRUE(shows("sky_day_clear.jpg")) << code;
+  }
+}
+
 TEST_F(Reader, TheBackKeyOpensAndClosesTheExitPopupWhichHoldsTheStory) {
   read({say("One."), say("Two.")});
   game->key(Key::Back);
