@@ -1,5 +1,8 @@
 #include "Classes/NetworkTool/NetworkTool.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 
 #include "tests/support/StoryService.h"
@@ -8,6 +11,27 @@ namespace mirthvale {
 namespace {
 
 using StoryClient = StoryService;
+
+/// While it lives no file can grow past a few bytes, as on a disk that is full.
+class FullDisk {
+ public:
+  FullDisk() : ignoredSignal_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    rlimit full = saved_;
+    full.rlim_cur = 16;
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, ignoredSignal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  void (*ignoredSignal_)(int);
+  rlimit saved_{};
+};
 
 TEST_F(StoryClient, StoresTheListAndFetchesEachIconOnce) {
   serveList(listOf({"a.jpg", "b.jpg"}));
@@ -79,6 +103,23 @@ TEST_F(StoryClient, AListThatCannotBeWrittenFetchesNoIcons) {
   serveList(listOf({"a.jpg"}));
   launch();
   EXPECT_THAT(happened().log, Contains("JSON写入失败"));
+  EXPECT_THAT(iconRequests(), IsEmpty());
+}
+
+TEST_F(StoryClient, AListThatFillsTheDiskIsAFailureAndLeavesTheOlderOneWhole) {
+  const std::string older = listOf({"a.jpg"});
+  cache("MoreStory.json", older);
+  serveIcons({"a.jpg", "b.jpg"});
+  launch();
+  {
+    const FullDisk full;
+    NetworkTool::GetInstance()->onHttpRequestCompleted(
+        {.tag = "TAG_LibraryData", .code = 200, .body = listOf({"b.jpg"})});
+  }
+  wait(1);
+  EXPECT_THAT(happened().log, Contains("JSON写入失败"));
+  EXPECT_EQ(cachedList(), older);
+  EXPECT_THAT(cachedFiles(), ElementsAre("MoreStory.json"));
   EXPECT_THAT(iconRequests(), IsEmpty());
 }
 

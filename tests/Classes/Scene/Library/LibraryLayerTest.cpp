@@ -70,14 +70,40 @@ TEST_F(Library, FetchesTheMissingIconsIntoTheirRows) {
 }
 
 TEST_F(Library, HostileIconsAreNeitherFetchedNorShown) {
-  const std::string list = listOf({"MoreStory.json", "..", "file:///etc/passwd", "good.jpg"});
+  // Raw into the JSON: a control byte and a backslash.
+  const std::string list = listOf({"MoreStory.json", "..", ".", "", "a\\u0001.jpg", "a\\\\b.jpg",
+                                   "file:///etc/passwd", "good.jpg"});
   serveList(list);
   serveIcons({"MoreStory.json", "good.jpg"});
   openList();
   EXPECT_THAT(iconRequests(), ElementsAre("good.jpg"));
   EXPECT_THAT(cachedFiles(), ElementsAre("MoreStory.json", "good.jpg"));
   EXPECT_EQ(cachedList(), list);
-  EXPECT_EQ(findAll("11.png").size(), 3U);
+  EXPECT_EQ(findAll("11.png").size(), 5U);
+  game->drag({375, 300}, {375, 900});
+  wait(1);
+  EXPECT_THAT((Texts{iconOf("Story 5"), iconOf("Story 6"), iconOf("Story 7")}),
+              ElementsAre("11.png", "11.png", "good.jpg"));
+}
+
+TEST_F(Library, ListsOfTheWrongShapeAreKeptAndShownWithoutFetchingAnything) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  const std::pair<std::string, std::size_t> cases[] = {
+      {concat(R"({"apps": )", deep, "}"), 1},
+      {R"({"apps": {"icon": "https://cdn.mirthvale.example/icons/a.jpg"}})", 0},
+      {R"({"apps": [{"name": 7, "url": [], "icon": {"a": 1}}, 3, "x", null]})", 4},
+  };
+  serveIcons({"a.jpg"});
+  for (const auto& [list, rows] : cases) {
+    serveList(list);
+    game.reset();
+    openList();
+    EXPECT_EQ(cachedList(), list) << rows;
+    EXPECT_EQ(findAll("11.png").size(), rows);
+    EXPECT_EQ(shows("Nor more library"), rows == 0);
+  }
+  EXPECT_TRUE(shows("7"));
+  EXPECT_THAT(iconRequests(), IsEmpty());
 }
 
 TEST_F(Library, AnIconThatIsNoWholePictureShowsTheFallback) {
