@@ -35,6 +35,11 @@ void AndroidThirdPartyManager::report(const std::string& event) {
   services().sendEvent(event, "");
 }
 
+void AndroidThirdPartyManager::sendThenLog(const std::string& event) {
+  services().sendEvent(event, "");
+  record("firebase: " + event + "\n");
+}
+
 void AndroidThirdPartyManager::popup_rate_us_yes(const Texts& items) const {
   reportAnswer("firebase: ", "popup_rate_us_yes", items, "");
 }

@@ -19,8 +19,9 @@ class AndroidThirdPartyManager : public Singleton<AndroidThirdPartyManager> {
   void more_game_home() const { report("more_game_home"); }
   void more_game_reading() const { report("more_game_reading"); }
   void storefront_yes() const { report("storefront_yes"); }
-  void chapter_start(const std::string& label) const { report("chapter_start_" + label); }
-  void branch_start(const std::string& label) const { report("branch_start_" + label); }
+  // These two are sent before they are logged.
+  void chapter_start(const std::string& label) const { sendThenLog("chapter_start_" + label); }
+  void branch_start(const std::string& label) const { sendThenLog("branch_start_" + label); }
   void chapter_more_game_list_close(const std::string& label) const {
     report("ch" + label + "_more_game_list_close");
   }
@@ -71,6 +72,7 @@ class AndroidThirdPartyManager : public Singleton<AndroidThirdPartyManager> {
 
  private:
   static void report(const std::string& event);
+  static void sendThenLog(const std::string& event);
 };
 
 [[nodiscard]] inline AndroidThirdPartyManager& platform() {

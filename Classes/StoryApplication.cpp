@@ -41,7 +41,7 @@ bool StoryApplication::launch() {
   View& view = director().view();
   chooseLayout(view.pixels());
   if (view.name().empty()) view.setName("love");
-  director().setFrameInterval(1.0 / 60);
+  director().setFrameInterval(1.0F / 60);
   view.setDesignResolution(kDesignSize, FitPolicy::ExactFit);
 
   resetDebugLogs();
