@@ -46,6 +46,35 @@ TEST_F(App, TheBackgroundStopsTimeAndMusicUntilItComesBack) {
   EXPECT_EQ(savedLine(), 0);
 }
 
+TEST_F(App, OnlyTheStorysMusicIsRememberedAndPlayedAgain) {
+  launch();
+  PlayBackgurounMusic& player = sound();
+  player.playMusic("lake_waltz.mp3");
+  EXPECT_EQ(stored("storage_music_name"), "");
+
+  player.playHomeMusic("read_between_the_lines.mp3");
+  player.setMusicVolume(1);
+  EXPECT_THAT(audio().music().path, testing::EndsWith("lake_waltz.mp3"));
+
+  globals().isHome = false;
+  player.playMusic("rain_on_slate.mp3");
+  player.playHomeMusic("read_between_the_lines.mp3");
+  player.playMusicAgain();
+  EXPECT_EQ(stored("storage_music_name"), "rain_on_slate.mp3");
+  EXPECT_THAT(audio().music().path, testing::EndsWith("rain_on_slate.mp3"));
+}
+
+TEST_F(App, TheLoadingScreensPauseTakesTheLastFiveEffects) {
+  launch();
+  // Ids count up, so the player's six effects follow this one.
+  const PlayId first = audio().playEffect("qeb/res/common/music/sound_effect/click.mp3", 1);
+  for (int n = 0; n < 6; ++n) sound().playSoundEffects("clock_tick.mp3");
+  sound().pauseOneMusic();
+  for (PlayId id = first; id <= first + 6; ++id) {
+    EXPECT_EQ(audio().isPaused(id), id > first + 1) << id;
+  }
+}
+
 TEST_F(App, FindsFilesByLanguageAndLetsTheWritableFolderWin) {
   options.language = "fr";
   launch();
