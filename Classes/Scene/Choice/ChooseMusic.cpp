@@ -5,7 +5,7 @@ namespace {
 
 constexpr OptionPopup::Look kLook{
     .panelAt = {0.5f, 0.6f},
-    .title = {.size = {.phone = 52, .tablet = 100}, .color = {149, 106, 74}},
+    .title = {.size = {.phone = 52, .tablet = 100}, .color = {149, 106, 74}, .widthShare = 9.8f},
     .titleTop = {.phone = 0.85f, .tablet = 0.88f},
     .buttonPicture = "music_btn_3.png",
     .firstTag = 896,

@@ -26,7 +26,6 @@ NameField::NameField(std::string defaultName, Size line, Vec2 middle)
       middle(middle) {
   setMaxLength(kLongestName);
   setText(this->defaultName);
-  initNamePot();
 }
 
 // These four would turn each line that holds the name into a choice or a conditional row.

@@ -11,6 +11,7 @@ Label* NamingPopup::addQuestion(const std::string& text, float heightShare, Frac
 void NamingPopup::addNameField(const std::string& name, const Node& line, Fraction place) {
   defaultName = name;
   nameBox = panel->addChild(make<NameField>(name, line.size(), panel->at(place) + Vec2{0, 10}));
+  initNamePot();
   addButton("ok_btn.png", {0.5f, 0.2f}, &NamingPopup::OkCAllBack);
 }
 

@@ -13,6 +13,8 @@ class NamingPopup : public PopupLayer {
   Label* addQuestion(const std::string& text, float heightShare, Fraction place);
   /// Adds the field, centred a little above `place` and as wide as `line`, and the OK button.
   void addNameField(const std::string& name, const Node& line, Fraction place);
+  /// Centres the field for the default name.
+  void initNamePot() { nameBox->initNamePot(); }
 
   /// The player has settled on `name`.
   virtual void confirm(const std::string& name) = 0;

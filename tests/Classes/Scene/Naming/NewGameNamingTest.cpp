@@ -36,6 +36,7 @@ TEST_P(NewGameNaming, KeepsTheNameCentredAndOffersTheDefaultAgainWhenLeftEmpty) 
   beginNaming();
   tap("Ysolde");
   EXPECT_FALSE(shows("Ysolde"));
+  EXPECT_EQ(stored("isChangeName"), "1");
   game->type("Wanda");
   const Seen field = find("Wanda");
   const float textWidth = field.node->children().front()->windowBox().width;
@@ -44,6 +45,16 @@ TEST_P(NewGameNaming, KeepsTheNameCentredAndOffersTheDefaultAgainWhenLeftEmpty) 
   for (int i = 0; i < 5; ++i) game->key(Key::Backspace);
   game->key(Key::Return);
   EXPECT_TRUE(shows("Ysolde"));
+}
+
+TEST_P(NewGameNaming, StartsTheGameAllTheSameWhenTheTableHasNoRowForIt) {
+  writeScript("Naming.json", {{{"Code", "NAMING_2"}}});
+  launch();
+  beginNaming();
+  EXPECT_THAT(happened().log, Contains(HasSubstr("ERROR CODE!")));
+  tap("ok_btn.png");
+  waitForScene("ReadStory");
+  EXPECT_EQ(stored("storage_name"), "Ysolde");
 }
 
 TEST_P(NewGameNaming, AKillBeforeTheGameHasStartedLeavesNoHalfSave) {
