@@ -81,6 +81,7 @@ void TelephoneCall::addMessageBox() {
   nameBox = messageBox->addChild(make<NameBox>(*messageBox, kNameLook), 20);
   blink(messageBox->addTapHint(), 1);
   typewriter = messageBox->addChild(make<Typewriter>(*messageBox, Typewriter::Pace{}), 102);
+  typewriter->shrinkToFit();
 }
 
 void TelephoneCall::startAction() {

@@ -1,5 +1,7 @@
 #include "Classes/Scene/Common/Typewriter.h"
 
+#include <algorithm>
+
 namespace mirthvale {
 namespace {
 
@@ -8,6 +10,9 @@ constexpr ByLayout<float> kIndent{.phone = 40, .tablet = 60};
 constexpr Size kMargins{90, 20};
 /// Letters such as "j" reach a little to the left of their line.
 constexpr float kOverhang = 2;
+/// How far a text that does not fit shrinks at each try, and how small it may get.
+constexpr float kShrinkStep = 0.9f;
+constexpr float kSmallestShare = 0.4f;
 
 }  // namespace
 
@@ -39,16 +44,27 @@ bool Typewriter::tick(bool isHurried) {
 }
 
 void Typewriter::setUpText(const std::string& text) {
-  label->setDimensions({});
-  label->setText(text);
-  lineHeight = label->height();
+  const float fontSize = kDialogueStyle.size;
+  label->setFontSize(fontSize);
   label->setDimensions({boxSize.width - kMargins.width, boxSize.height - kMargins.height});
+  label->setText(text);
+  while (isShrinking && !fitsBox() && label->fontSize() > kSmallestShare * fontSize) {
+    label->setFontSize(label->fontSize() * kShrinkStep);
+  }
+  // One line's, even for a text that breaks its own lines.
+  lineHeight = label->lineHeight();
   label->setPosition({0, lineHeight});
 
   lineIndex = 0;
   revealedWidth = 0;
   spedUp = false;
   setVisible(true);
+}
+
+// The first line stands on the typewriter's origin, and the last must end above the box's margin.
+bool Typewriter::fitsBox() const {
+  const auto linesBelowTheFirst = static_cast<float>(std::max(label->lineCount() - 1, 0));
+  return position().y - linesBelowTheFirst * label->lineHeight() >= kMargins.height / 2;
 }
 
 // The first line lies between 0 and `lineHeight`, and each further one below it.

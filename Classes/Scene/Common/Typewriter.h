@@ -25,6 +25,9 @@ class Typewriter : public Clip {
   /// `heightShare` is how far up `box` the first line stands.
   Typewriter(const Node& box, Pace pace, float heightShare = 0.65f);
 
+  /// From now on, a text that would run out of the bottom of the box is set smaller until it fits.
+  void shrinkToFit() { isShrinking = true; }
+
   /// The text that is shown stays until the next tick.
   void start(std::string text);
   /// Returns whether the text is now whole. `isHurried` speeds up this tick alone.
@@ -39,11 +42,13 @@ class Typewriter : public Clip {
 
  private:
   void setUpText(const std::string& text);
+  [[nodiscard]] bool fitsBox() const;
   void uncover();
 
   Label* label;
   Size boxSize;
   Pace pace;
+  bool isShrinking = false;
   std::optional<std::string> nextText;
   bool typing = false;
   bool spedUp = false;

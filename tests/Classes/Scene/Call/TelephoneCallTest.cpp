@@ -1,4 +1,5 @@
 #include "Classes/Globals.h"
+#include "engine/gfx/Label.h"
 #include "tests/support/Playtest.h"
 
 namespace mirthvale {
@@ -121,6 +122,24 @@ TEST_F(Call, EveryLineOfALongTextIsTypedAndATapAnywhereHurriesIt) {
   };
   EXPECT_LT(typingTime(true), 0.5);
   EXPECT_NEAR(typingTime(false), 5, 0.3);
+}
+
+TEST_F(Call, ATextOfAnyLengthIsShownWholeInsideTheBox) {
+  const std::string longText =
+      "This line of the call goes on and on, so that it wraps into many more lines than the box "
+      "was drawn for, and every word of it must still be read there, down to the very last one.";
+  const std::string threeLines = "A\nB\nC";
+  ring({line("Orvel", threeLines), line("Orvel", longText), line("Orvel", "Short.")});
+  answer();
+  for (const auto& [text, isShrunk] :
+       {std::pair{threeLines, false}, {longText, true}, {"Short.", false}}) {
+    next();
+    const Seen seen = find(text);
+    const auto& label = dynamic_cast<const Label&>(*seen.node);
+    EXPECT_LE(seen.box.top(), find("story_name_box.png").box.y) << text;
+    EXPECT_GE(seen.box.top() - label.textSize().height, find("input_box.png").box.y) << text;
+    EXPECT_EQ(label.fontSize() < 38, isShrunk) << text;
+  }
 }
 
 TEST_F(Call, SilencesTheGameAndLeavesTheSoundSwitchAsItWas) {
