@@ -1,6 +1,18 @@
 #include "desktop/DesktopHost.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <linux/if_tun.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cstring>
+
 #include "Classes/HostClasses.h"
+#include "desktop/DesktopServices.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Playtest.h"
 
@@ -78,6 +90,50 @@ TEST(DesktopLanguage, FollowsTheLocale) {
     });
     EXPECT_EQ(child.readLine(), language) << testing::PrintToString(variables);
   }
+}
+
+/// Gives the interface `name` an IPv4 address, if there is one, and then brings it up, if asked.
+bool configure(const char* name, const char* address, bool up) {
+  const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+  ifreq request{};
+  std::strncpy(request.ifr_name, name, IFNAMSIZ - 1);
+  bool isDone = true;
+  if (address) {
+    sockaddr_in ipv4{};
+    ipv4.sin_family = AF_INET;
+    inet_pton(AF_INET, address, &ipv4.sin_addr);
+    std::memcpy(&request.ifr_addr, &ipv4, sizeof ipv4);
+    isDone = ioctl(socket, SIOCSIFADDR, &request) == 0;
+  }
+  if (up) {
+    isDone = isDone && ioctl(socket, SIOCGIFFLAGS, &request) == 0;
+    request.ifr_flags |= IFF_UP;
+    isDone = isDone && ioctl(socket, SIOCSIFFLAGS, &request) == 0;
+  }
+  close(socket);
+  return isDone;
+}
+
+TEST(DesktopNetwork, IsAnInterfaceBesideTheLoopbackThatIsUpWithAnAddress) {
+  // In a network of its own, which holds nothing but a loopback until a tunnel is opened.
+  ChildProcess child([] {
+    if (unshare(CLONE_NEWNET) != 0 || !configure("lo", nullptr, true)) return std::puts("skip"), 0;
+    DesktopServices services;
+    const auto seen = [&services] { return services.checkNetworkAvailable() ? '1' : '0'; };
+    std::string line{seen()};
+    const int tunnel = open("/dev/net/tun", O_RDWR);
+    ifreq request{};
+    request.ifr_flags = IFF_TUN | IFF_NO_PI;
+    std::strncpy(request.ifr_name, "mirthvale0", IFNAMSIZ - 1);
+    if (ioctl(tunnel, TUNSETIFF, &request) == 0 && configure("mirthvale0", "10.11.12.13", false)) {
+      line += seen();
+      if (configure("mirthvale0", nullptr, true)) line += seen();
+    }
+    return std::puts(line.c_str()), 0;
+  });
+  const std::string line = child.readLine().value_or("");
+  if (line == "skip") GTEST_SKIP() << "no network namespace of its own here";
+  EXPECT_EQ(line, "001") << "the loopback alone, a tunnel with an address, the tunnel up";
 }
 
 }  // namespace
