@@ -58,7 +58,11 @@ TEST_F(Sprites, WithoutAPictureAreEmptyAndReported) {
   ASSERT_TRUE(Files::write(folder + "short.jpg", "\xFF\xD8\xFF\xE0"));
   const std::vector<std::string> paths{"absent.png", folder + "text.png", folder + "short.jpg",
                                        "fonts"};
-  for (const std::string& path : paths) EXPECT_EQ(put(make<Sprite>(path))->size(), Size{}) << path;
+  // These names stand for no picture, so they are logged but not listed as missing.
+  const std::vector<std::string> meaningNone{"null", "qeb/res/nor", "qeb/res/"};
+  for (const auto& list : {paths, meaningNone}) {
+    for (const std::string& path : list) EXPECT_EQ(put(make<Sprite>(path))->size(), Size{}) << path;
+  }
   EXPECT_TRUE(inkBox().isEmpty());
   EXPECT_EQ(game.happened().missing, paths);
   EXPECT_THAT(game.happened().log, testing::Contains(testing::HasSubstr("absent.png")));
