@@ -22,8 +22,8 @@ constexpr Seconds kReadingTime = 2;
 
 }  // namespace
 
-TestView::TestView(std::string featureId, const Records& records)
-    : featureId(std::move(featureId)), questions(processingData(records)) {}
+TestView::TestView(std::string code, const Records& records)
+    : feature_id(std::move(code)), questions(processingData(records)) {}
 
 std::vector<Question> TestView::processingData(const Records& records) {
   std::vector<Question> parsed;
@@ -100,7 +100,7 @@ void TestView::openPopup(int tag) {
   labels = {};
   popup = addPicture(this, "quiz_popup.png", {0.5f, 0.55f}, 2);
   popup->setTag(tag);
-  addPicture(popup, featureId + ".png", {0.5f, 0.8f});
+  addPicture(popup, feature_id + ".png", {0.5f, 0.8f});
   pop(popup);
   playPopupOpen();
 }

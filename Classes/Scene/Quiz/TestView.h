@@ -12,8 +12,8 @@ namespace mirthvale {
 /// the next tap. Nothing is stored, and a wrong answer costs nothing.
 class TestView : public Screen, public Creatable<TestView> {
  public:
-  /// `featureId` is the quiz's feature code, after which its picture is named.
-  TestView(std::string featureId, const Records& records);
+  /// `code` is the quiz's feature code, after which its picture is named.
+  TestView(std::string code, const Records& records);
   /// False when there is no question.
   [[nodiscard]] bool init() override;
 
@@ -67,7 +67,8 @@ class TestView : public Screen, public Creatable<TestView> {
   /// Runs `step` at a tap anywhere, until the listeners are removed.
   void onTap(void (TestView::*step)());
 
-  std::string featureId;
+  /// The code of the quiz, after which the picture of each of its popups is named.
+  std::string feature_id;
   std::vector<Question> questions;
   std::size_t questionIndex = 0;
   bool answered = false;
