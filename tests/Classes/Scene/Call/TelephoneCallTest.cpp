@@ -53,6 +53,7 @@ TEST_F(Call, RingsUntilAnsweredThenSpeaksAndHandsBack) {
   }
   next();
   EXPECT_EQ(dialogue(), "After.");
+  EXPECT_EQ(savedLine(), 1);
   EXPECT_FALSE(shows("orvel.png"));
   EXPECT_THAT(heard(), Contains("popup-close.mp3"));
   EXPECT_THAT(happened().missing, IsEmpty());

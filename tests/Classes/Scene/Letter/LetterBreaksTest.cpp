@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
+#include "tests/support/Dice.h"
+
 namespace mirthvale {
 namespace {
 
@@ -49,6 +53,25 @@ TEST(LetterBreaks, WhatIsWiderThanALineBreaksBeforeTheUnitThatOverflows) {
   }
   expectBreaks("So |#|be it", {40});
   expectBreaks("So |# |be it", {40}, BlankPlacement::OwnLine);
+}
+
+// Any mix of letters, marks, blanks and words longer than a line, in both placements.
+TEST(LetterBreaks, EndForAnyText) {
+  const std::array<std::string, 7> units{"a", "m", "i", " ", ".", "#", "\xc3\xa9"};
+  Dice dice(7);
+  for (int letter = 0; letter < 2000; ++letter) {
+    Texts text;
+    for (unsigned piece = dice.below(40); piece > 0; --piece) {
+      const std::string& unit = dice.oneOf(units);
+      text.insert(text.end(), unit == "a" ? 1 + dice.below(40) : 1, unit);
+    }
+    std::vector<int> answerLengths;
+    for (int blank = 0; blank < 6; ++blank) answerLengths.push_back(1 + dice.below(40));
+    for (const auto placement : {BlankPlacement::InLine, BlankPlacement::OwnLine}) {
+      const LineBreaks breaks = breakLetter(text, answerLengths, placement);
+      EXPECT_TRUE(breaks.empty() || *breaks.rbegin() < text.size());
+    }
+  }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ TEST_P(Letter, IsFilledInThenBrokenOff) {
   tap("ok_btn.png");
   tap("ok_btn.png");
   waitFor("After.");
+  EXPECT_EQ(savedLine(), 1);
   EXPECT_THAT(heard(), ElementsAre("click.mp3", "popup-close.mp3"));
   EXPECT_FALSE(shows(kSheet));
 }
