@@ -115,25 +115,25 @@ bool configure(const char* name, const char* address, bool up) {
 }
 
 TEST(DesktopNetwork, IsAnInterfaceBesideTheLoopbackThatIsUpWithAnAddress) {
-  // In a network of its own, which holds nothing but a loopback until a tunnel is opened.
+  // In a network of its own, which holds a loopback and a tunnel that has no address yet.
   ChildProcess child([] {
-    if (unshare(CLONE_NEWNET) != 0 || !configure("lo", nullptr, true)) return std::puts("skip"), 0;
-    DesktopServices services;
-    const auto seen = [&services] { return services.checkNetworkAvailable() ? '1' : '0'; };
-    std::string line{seen()};
-    const int tunnel = open("/dev/net/tun", O_RDWR);
+    const int tunnel = unshare(CLONE_NEWNET) == 0 ? open("/dev/net/tun", O_RDWR) : -1;
     ifreq request{};
     request.ifr_flags = IFF_TUN | IFF_NO_PI;
     std::strncpy(request.ifr_name, "mirthvale0", IFNAMSIZ - 1);
-    if (ioctl(tunnel, TUNSETIFF, &request) == 0 && configure("mirthvale0", "10.11.12.13", false)) {
-      line += seen();
-      if (configure("mirthvale0", nullptr, true)) line += seen();
+    if (tunnel < 0 || !configure("lo", nullptr, true) || ioctl(tunnel, TUNSETIFF, &request) != 0) {
+      return std::puts("skip"), 0;
     }
+    DesktopServices services;
+    const auto seen = [&services] { return services.checkNetworkAvailable() ? '1' : '0'; };
+    std::string line{seen()};
+    if (configure("mirthvale0", "10.11.12.13", false)) line += seen();
+    if (configure("mirthvale0", nullptr, true)) line += seen();
     return std::puts(line.c_str()), 0;
   });
   const std::string line = child.readLine().value_or("");
-  if (line == "skip") GTEST_SKIP() << "no network namespace of its own here";
-  EXPECT_EQ(line, "001") << "the loopback alone, a tunnel with an address, the tunnel up";
+  if (line == "skip") GTEST_SKIP() << "no network of its own with a tunnel here";
+  EXPECT_EQ(line, "001") << "the loopback and a tunnel that is down, with an address, then up";
 }
 
 }  // namespace
