@@ -16,7 +16,7 @@ std::unique_ptr<const rapidjson::Document> parseJson(std::string_view text) {
 
 std::string JsonText::deCodeJsonValueToString(const rapidjson::Value& value) {
   if (value.IsString()) return {value.GetString(), value.GetStringLength()};
-  if (value.IsInt()) return intToString(static_cast<unsigned>(value.GetInt()));
+  if (value.IsInt()) return std::to_string(value.GetInt());
   if (value.IsBool()) return "";
   if (value.IsArray()) return "kArrayType Error!";
   if (value.IsObject()) return "kObjectType Error!";

@@ -28,7 +28,7 @@ TEST(Table, TurnsEveryKindOfValueIntoText) {
   const std::map<std::string, std::string> cases{{R"("text")", "text"},
                                                  {"null", "null"},
                                                  {"12", "12"},
-                                                 {"-1", "4294967295"},
+                                                 {"-1", "-1"},
                                                  {"true", ""},
                                                  {"1.5", "null"},
                                                  {"[1]", "kArrayType Error!"},
