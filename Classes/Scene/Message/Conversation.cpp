@@ -37,6 +37,7 @@ void Conversation::addDialogueBox() {
   nameBox = dialogueBox->addChild(make<NameBox>(*dialogueBox, style.nameBox), 100);
   dialogueBox->addTapHint(style.tapHintAt);
   typewriter = make<Typewriter>(*dialogueBox, Typewriter::Pace{}, kNarrationHeight);
+  typewriter->shrinkToFit();
   dialogueBox->addChild(typewriter, 102)->setTag(9);
 }
 

@@ -212,6 +212,38 @@ TEST_P(ChatLayout, BubblesOfAnyLengthNeitherOverlapNorLeaveAGap) {
   expectTidyBubbles();
 }
 
+TEST_P(ChatLayout, ANarrationOfMoreThanFourLinesIsTypedWholeInsideTheBox) {
+  const std::string sixLines = "One\ntwo\nthree\nfour\nfive\nand six.";
+  const std::string wrapped = words(60);
+  chat({narration(sixLines), narration(wrapped)});
+  for (const std::string& text : {sixLines, wrapped}) {
+    SCOPED_TRACE(text);
+    waitFor(text);
+    finishTyping();
+    const Seen seen = find(text);
+    const auto& label = dynamic_cast<const Label&>(*seen.node);
+    ASSERT_GT(label.lineCount(), 4);
+    const Rect box = find("input_box.png").box;
+    EXPECT_LE(seen.box.top(), box.top());
+    EXPECT_GE(seen.box.top() - label.textSize().height, box.y);
+
+    // Some ink on the last line, which lies on the pale box.
+    const Bitmap shot = game->shot();
+    const float scale = static_cast<float>(shot.width) / director().windowSize().width;
+    const float lastLineTop = seen.box.top() - (label.textSize().height - label.lineHeight());
+    int ink = 0;
+    for (float y = lastLineTop - label.lineHeight(); y < lastLineTop; ++y) {
+      for (float x = seen.box.x; x < seen.box.x + label.textSize().width; ++x) {
+        const Color pixel =
+            shot.at(static_cast<int>(x * scale), shot.height - 1 - static_cast<int>(y * scale));
+        ink += pixel.red < 160 && pixel.green < 140;
+      }
+    }
+    EXPECT_GT(ink, 50);
+    tapBand();
+  }
+}
+
 TEST_P(ChatLayout, FiveHundredRowsPlayToTheEndAndCanBeDraggedBack) {
   Rows rows;
   for (int i = 0; i < 500; ++i) {
