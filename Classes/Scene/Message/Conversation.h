@@ -27,6 +27,11 @@ class Conversation : public Screen, public ChatText, public PlayerName {
   /// The same for its parts.
   [[nodiscard]] Texts checkNextChoiceMessage(Texts found, bool advances);
 
+  // Only the beginning of a touch counts, and the history scrolls by itself.
+  void onTouchMoved(Vec2 /*point*/) {}
+  void onTouchEnded(Vec2 /*point*/) {}
+  void scrollViewDidScroll(ScrollView* /*view*/) {}
+
  protected:
   struct Style {
     NameBox::Look nameBox;

@@ -104,6 +104,12 @@ TEST_P(ChatList, ALongPreviewIsCutAndAMissingConversationCanStillBeRead) {
   writeScript("Message list.json", conversation("MESSAGELIST_2", {theirs(text)}));
   open({feature("MESSAGELIST_4"), say("After.")});
   EXPECT_THAT(look(), Contains(testing::Field(&Seen::text, testing::EndsWith("word..."))));
+  // Dalvern's row is there, with nothing to preview.
+  const float rowY = find("dalvern.png").box.centre().y;
+  EXPECT_THAT(look(), Contains(testing::Truly([rowY](const Seen& seen) {
+                return seen.kind == Seen::Kind::Label && seen.text.empty() &&
+                       std::abs(seen.box.centre().y - rowY) < 1;
+              })));
   readThrough("dalvern.png");
   EXPECT_EQ(findAll(kUnreadDot).size(), 1);
 }
