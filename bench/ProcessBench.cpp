@@ -1,6 +1,8 @@
-// Whole processes in a window on a virtual display: launch time, memory, and rest.
+// Whole processes, most in a window on a virtual display: launch time, memory, rest, and the
+// test driver's pace.
 
 #include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
 
 #include <ctime>
 #include <fstream>
@@ -122,6 +124,31 @@ void atRest(benchmark::State& state) {
   }
 }
 BENCHMARK(atRest)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A new game read by a tap on the dialogue box every second, through the test driver, against
+/// the wall clock.
+void driverAgainstTheClock(benchmark::State& state) {
+  std::vector<std::string> commands{"wait 1", "tap 375 253", "wait 10", "tap 375 528", "wait 15"};
+  for (int tap = 0; tap < 600; ++tap) commands.insert(commands.end(), {"tap 375 150", "wait 1"});
+  Samples timesRealTime;
+  while (state.KeepRunning()) {
+    ChildProcess driver({builtProgram("mirthvale-drive")});
+    std::string answer;
+    const double wall = millisecondsOf([&] {
+      for (const std::string& command : commands) {
+        driver.writeLine(command);
+        answer = driver.readLine().value();
+      }
+    });
+    rapidjson::Document last;
+    last.Parse(answer.c_str());
+    if (last["scene"] != "ReadStory")
+      return state.SkipWithError("the taps no longer reach a story");
+    timesRealTime.push_back(last["time"].GetDouble() * 1000 / wall);
+  }
+  state.counters["times_real_time"] = median(timesRealTime);
+}
+BENCHMARK(driverAgainstTheClock)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace mirthvale
