@@ -97,7 +97,8 @@ std::optional<std::string> chosenNarration(std::string_view text, int replyIndex
 
   const std::string_view rest = text.substr(a + kPartA.size());
   if (b == kAbsent || b < a) return std::string(rest);
-  return std::string(wholeCharacters(rest, b - std::min(b, kPartA.size() + 1)));
+  const std::size_t partLength = b - a - kPartA.size();
+  return std::string(wholeCharacters(rest, partLength - std::min<std::size_t>(partLength, 1)));
 }
 
 }  // namespace mirthvale

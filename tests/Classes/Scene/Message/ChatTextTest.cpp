@@ -62,6 +62,7 @@ TEST(ChatText, TheLastReplySelectsTheNarration) {
       {"{A}Hi {B}Bye", 2, kDropped},
       {"{A}Hi {B}Bye", kNoReply, kDropped},
       {"{A}Hi{B}Bye", 0, "H"},
+      {"So, {A}Hi {B}Bye", 0, "Hi"},
       {"{A}Hi", 0, "Hi"},
       {"{A}Hi", 1, kDropped},
       {"{B}Bye", 0, kDropped},
