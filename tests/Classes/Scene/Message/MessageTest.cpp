@@ -232,8 +232,12 @@ TEST_P(ChatLayout, ANarrationOfMoreThanFourLinesIsTypedWholeInsideTheBox) {
     const float scale = static_cast<float>(shot.width) / director().windowSize().width;
     const float lastLineTop = seen.box.top() - (label.textSize().height - label.lineHeight());
     int ink = 0;
-    for (float y = lastLineTop - label.lineHeight(); y < lastLineTop; ++y) {
-      for (float x = seen.box.x; x < seen.box.x + label.textSize().width; ++x) {
+    const int rows = static_cast<int>(label.lineHeight());
+    const int columns = static_cast<int>(label.textSize().width);
+    for (int dy = 0; dy < rows; ++dy) {
+      for (int dx = 0; dx < columns; ++dx) {
+        const float x = seen.box.x + static_cast<float>(dx);
+        const float y = lastLineTop - label.lineHeight() + static_cast<float>(dy);
         const Color pixel =
             shot.at(static_cast<int>(x * scale), shot.height - 1 - static_cast<int>(y * scale));
         ink += pixel.red < 160 && pixel.green < 140;
