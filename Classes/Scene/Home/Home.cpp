@@ -27,6 +27,7 @@ constexpr std::array kChooserLabels{
     "ending2",  "4A",       "4B",       "5A",       "5B",       "6A",       "6B"};
 constexpr int kNinthChapter = kPrologue + 9;
 constexpr ByLayout<float> kChooserTextSize{.phone = 48, .tablet = 66};
+constexpr float kChooserLineWidth = 100;
 
 /// From a speck to a little too large, and back.
 void popIn(Node* node) {
@@ -104,6 +105,7 @@ void Home::addChapterChooser() {
   for (int i = 0; i < std::ssize(kChooserLabels); ++i) {
     auto* label = make<Label>(kChooserLabels.at(i), kGothic, kChooserTextSize);
     label->setColor(kBlack);
+    label->setMaxLineWidth(kChooserLineWidth);
     const int row = i / 2;
     const Fraction place{i % 2 == 0 ? 0.3f : 0.7f, 0.9f - 0.05f * static_cast<float>(row)};
     addAt(chooser, make<Button>(label, choiceChapterCallback), place)->setTag(kFirstChapter + i);
@@ -161,6 +163,7 @@ void Home::resumeCallback(Button* button) {
 void Home::resumeCallback11() {
   ReadStoryAttribute::setGameSelectStatus(ReadStoryAttribute::isResumeGame());
   if (store().getFlag(kStoryInProgressKey)) {
+    store().setInt(kStoryInProgressKey, 1);
     addChild(WelcomePopup::createLayer(), 10);
   } else if (!globals().openResPop) {
     addChild(ResPopup::createLayer(), 10);
@@ -191,7 +194,7 @@ void Home::icon003Callback(Button* /*button*/) {
   platform().more_game_home();
   if (isCovered()) return;
   playClick();
-  addChild(LibraryLayer::createLayer(), 25);
+  if (LibraryLayer* list = LibraryLayer::createLayer()) addChild(list, 25);
 }
 
 void Home::privacyPolicyCallBack(Button* button) {

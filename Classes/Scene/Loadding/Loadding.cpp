@@ -39,8 +39,11 @@ void Loadding::showVideoAd() {
   if (globals().codeType != "MORE_GAME") return;
 
   globals().isChapterMoreGame = true;
-  globals().moreGame = true;
-  addChild(LibraryLayer::createLayer(), 100);
+  // Without a list there is nothing to wait for.
+  if (LibraryLayer* list = LibraryLayer::createLayer()) {
+    addChild(list, 100);
+    globals().moreGame = true;
+  }
   schedule("gotoReadStory", {.delay = 0.1, .interval = 0.3}, [this] { gotoReadStory(); });
 }
 
