@@ -1,5 +1,6 @@
 #include <rapidjson/document.h>
 
+#include <deque>
 #include <filesystem>
 
 #include "engine/io/Log.h"
@@ -25,15 +26,18 @@ class Driving : public Playtest {
     driver.emplace(words, Environment{{"DISPLAY", std::nullopt}});
   }
 
-  /// The answer, valid until the next command. It must be sound JSON with all the usual members.
+  /// The answer, which stays valid to the end of the test. It must be sound JSON with all the usual
+  /// members.
   const Json& send(const std::string& command) {
     driver->writeLine(command);
     const std::string line = driver->readLine().value_or(driver->errors());
-    answer.Parse<rapidjson::kParseValidateEncodingFlag>(line.c_str());
+    // A document of its own for each answer, since the analyser takes the reuse of one for a use
+    // after free inside the library.
+    answers.emplace_back().Parse<rapidjson::kParseValidateEncodingFlag>(line.c_str());
     for (const char* name : {"time", "scene", "log", "sounds", "events", "host", "missing"}) {
-      if (answer.HasParseError() || !answer.HasMember(name)) throw std::runtime_error(line);
+      if (answer().HasParseError() || !answer().HasMember(name)) throw std::runtime_error(line);
     }
-    return answer;
+    return answer();
   }
 
   /// The topmost node with this text or picture.
@@ -59,7 +63,8 @@ class Driving : public Playtest {
   }
 
   std::optional<ChildProcess> driver;
-  rapidjson::Document answer;
+  [[nodiscard]] const rapidjson::Document& answer() const { return answers.back(); }
+  std::deque<rapidjson::Document> answers;
 };
 
 TEST_F(Driving, CommandsTakeTheirFramesAndTheEndOfInputEndsIt) {
@@ -75,7 +80,7 @@ TEST_F(Driving, CommandsTakeTheirFramesAndTheEndOfInputEndsIt) {
                                       {"network off", 0}}) {
     frames += cost;
     EXPECT_DOUBLE_EQ(send(command)["time"].GetDouble(), frames / 60.0) << command;
-    EXPECT_FALSE(answer.HasMember("error")) << command;
+    EXPECT_FALSE(answer().HasMember("error")) << command;
   }
   EXPECT_THAT(driver->finish(), testing::FieldsAre(0, "", ""));
 }
@@ -93,17 +98,17 @@ TEST_F(Driving, UnreadableCommandGetsAnErrorAndChangesNothing) {
 TEST_F(Driving, ListsHoldWhatHappenedSinceTheLastAnswer) {
   start();
   EXPECT_THAT(textsOf(send("wait 0")["log"]), Contains("BEGIN_HOME"));
-  EXPECT_STREQ(answer["scene"].GetString(), "Home");
-  const Json& music = answer["sounds"][answer["sounds"].Size() - 1];
+  EXPECT_STREQ(answer()["scene"].GetString(), "Home");
+  const Json& music = answer()["sounds"][answer()["sounds"].Size() - 1];
   EXPECT_STREQ(music["file"].GetString(), "read_between_the_lines.mp3");
   EXPECT_EQ(music["volume"].GetDouble(), 1);
   EXPECT_TRUE(music["loop"].GetBool());
-  EXPECT_TRUE(send("wait 0")["log"].Empty() && answer["sounds"].Empty());
+  EXPECT_TRUE(send("wait 0")["log"].Empty() && answer()["sounds"].Empty());
 
   send("wait 1");
   EXPECT_THAT(textsOf(send("tap " + centreOf("home_new_game.png"))["events"]),
               ElementsAre("new_game"));
-  EXPECT_FALSE(answer["sounds"][0]["loop"].GetBool());
+  EXPECT_FALSE(answer()["sounds"][0]["loop"].GetBool());
   EXPECT_STREQ(send("wait 0.4")["scene"].GetString(), "transition");
 }
 
