@@ -66,7 +66,9 @@ TEST(LetterBreaks, EndForAnyText) {
       text.insert(text.end(), unit == "a" ? 1 + dice.below(40) : 1, unit);
     }
     std::vector<int> answerLengths;
-    for (int blank = 0; blank < 6; ++blank) answerLengths.push_back(1 + dice.below(40));
+    for (int blank = 0; blank < 6; ++blank) {
+      answerLengths.push_back(1 + static_cast<int>(dice.below(40)));
+    }
     for (const auto placement : {BlankPlacement::InLine, BlankPlacement::OwnLine}) {
       const LineBreaks breaks = breakLetter(text, answerLengths, placement);
       EXPECT_TRUE(breaks.empty() || *breaks.rbegin() < text.size());
