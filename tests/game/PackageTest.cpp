@@ -16,6 +16,10 @@ namespace mirthvale {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
 
 /// As wide as a name can well be, and ending in a letter that takes the next byte with it.
 constexpr const char* kAwkwardName = "Maomwoé";
@@ -196,10 +200,158 @@ TEST_P(Package, HidesNoMarkInsideADisplayUnit) {
   for (const char* table : {"Message.json", "Message list.json"}) {
     std::ranges::copy(rowsOf(table), std::back_inserter(rows));
   }
+  for (const Record& row : rowsOf("Call.json")) rows.emplace_back().add("Dialogue", row["Message"]);
+  for (const Record& row : rowsOf("Message.json"))
+    rows.emplace_back().add("Dialogue", row["Voice_Over"]);
   for (const Record& row : rows) {
     for (const std::string& unit : displayUnits(withNames(row["Dialogue"]))) {
       EXPECT_TRUE(unit.size() == 1 || unit.find_first_of("[]{}") == std::string::npos)
           << row["Dialogue"];
+    }
+  }
+  // The letter draws unit by unit, so no unit may end inside a character.
+  for (const Record& row : rowsOf("Post Ads.json")) {
+    for (const char* column : {"Content", "Options"}) {
+      for (const std::string& unit : displayUnits(row[column])) {
+        EXPECT_FALSE(continuesCharacter(unit.front())) << row[column];
+      }
+    }
+  }
+}
+
+using Story = Playtest;
+
+/// The face with which a piece is left, as its last in-text or prop choice sets it.
+Texts facesChosenIn(const Records& rows) {
+  static const std::regex option(R"(^\[[A-D]\])");
+  Texts faces;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& code = rows[i]["Feature_Code"];
+    if (contains(code, "PROP")) {
+      faces.clear();
+      for (const Record& prop : allWithCode(rowsOf("Choose Props.json"), code, "Code")) {
+        for (const Option& choice : parseOptionList(prop["Options"]))
+          faces.push_back(choice.letter);
+      }
+    } else if (std::regex_search(rows[i]["Dialogue"], option) &&
+               (i == 0 || !std::regex_search(rows[i - 1]["Dialogue"], option))) {
+      faces.clear();  // the reader keeps the place of the option pressed
+      for (std::size_t j = i; j < rows.size() && std::regex_search(rows[j]["Dialogue"], option);
+           ++j)
+        faces.push_back(std::string(1, "ABCDE"[std::min<std::size_t>(j - i, 4)]));
+    }
+  }
+  return faces;
+}
+
+struct Walk {
+  std::set<int> reached;
+  std::set<int> endings;
+};
+
+/// Every piece that a reader can come to from the first chapter, leaving out `avoided`.
+Walk walkTheStory(int avoided = 0) {
+  Walk walk;
+  std::set<std::pair<int, std::string>> seen;
+  std::vector<std::pair<int, std::string>> next{{kFirstChapter, ""}};
+  while (!next.empty()) {
+    const auto [code, face] = next.back();
+    next.pop_back();
+    if (code == avoided || !seen.insert({code, face}).second) continue;
+    walk.reached.insert(code);
+    const Records rows = rowsOf(chapterFile(code).value());
+    const std::string& last = rows.back()["Feature_Code"];
+    if (contains(last, "IS_ENDING")) {
+      walk.endings.insert(code);
+      continue;
+    }
+    Texts faces = facesChosenIn(rows);
+    if (faces.empty()) faces = {face};
+    for (const std::string& chosen : faces) {
+      const auto change = chapterNamedIn(last, chosen);
+      EXPECT_TRUE(contains(last, "GO") && change) << *chapterFile(code) << " leads nowhere";
+      if (contains(last, "EC")) {
+        EXPECT_EQ(chosen, "A") << "the third ending needs the face A";
+      }
+      if (change) next.emplace_back(change->code, chosen);
+    }
+  }
+  return walk;
+}
+
+TEST_F(Story, LeadsFromTheFirstChapterToEveryPieceAndEnding) {
+  launch();
+  EXPECT_THAT(rowsOf("prologue.json").back()["Feature_Code"], HasSubstr("CH1"));
+  const Walk walk = walkTheStory();
+  for (const std::string& file : storyFiles()) {
+    if (file == "prologue.json") continue;
+    EXPECT_TRUE(
+        std::ranges::any_of(walk.reached, [&](int code) { return chapterFile(code) == file; }))
+        << file << " cannot be reached";
+  }
+  EXPECT_EQ(walk.endings, (std::set{kEndingA, kEndingB, kEndingC}));
+
+  // The continue popup needs a network, so a player offline must have a way round it.
+  std::vector<int> needingANetwork;
+  for (int code = kFirstChapter; code < kLetterTable; ++code) {
+    const Records rows = rowsOf(chapterFile(code).value());
+    if (std::ranges::any_of(
+            rows, [](const Record& row) { return contains(row["Feature_Code"], "PRE_ROLL"); }))
+      needingANetwork.push_back(code);
+  }
+  ASSERT_THAT(needingANetwork, SizeIs(1));
+  EXPECT_GE(needingANetwork.front(), kFirstBranch);
+  EXPECT_EQ(walkTheStory(needingANetwork.front()).endings,
+            (std::set{kEndingA, kEndingB, kEndingC}));
+}
+
+TEST_F(Story, KeepsToWhatTheScreensCanShow) {
+  launch();
+  EXPECT_EQ(rowsOf("CH1.json").front()["Background_Pic"], "sky_day_clear.jpg");
+
+  static const std::regex option(R"(^\[[A-D]\])");
+  for (const std::string& file : storyFiles()) {
+    std::string background;
+    std::size_t options = 0;
+    for (const Record& row : rowsOf(file)) {
+      const bool isOption = std::regex_search(row["Dialogue"], option);
+      options = isOption ? options + 1 : 0;
+      EXPECT_LE(options, 3u) << file;
+      if (row["Dialogue"] == kNull) continue;
+      // Each line names what is shown with it, so that a game resumed there looks the same.
+      for (const char* column : {"Character", "Background_Pic", "Character_Pic", "Props_Pic"}) {
+        EXPECT_NE(row[column], kNull) << file << ": " << column << " of " << row["Dialogue"];
+      }
+      EXPECT_NE(row["Background_Pic"], "[NA]") << file << ": " << row["Dialogue"];
+      // A choice is shown before a new background fades in, so it must keep the old one.
+      if (isOption && !background.empty()) {
+        EXPECT_EQ(row["Background_Pic"], background) << file;
+      }
+      if (!isFeatureCode(row["Feature_Code"])) background = row["Background_Pic"];
+    }
+  }
+
+  static const std::regex reply(R"(\[[A-D]\])");
+  for (const char* table : {"Message.json", "Message list.json"}) {
+    for (const Record& row : rowsOf(table)) {
+      const auto replies = std::distance(
+          std::sregex_iterator(row["Dialogue"].begin(), row["Dialogue"].end(), reply), {});
+      EXPECT_LE(replies, 2) << row["Dialogue"];
+    }
+  }
+  std::size_t replies = 0;
+  for (const Record& row : rowsOf("Call.json")) {
+    replies = std::regex_search(row["Message"], option) ? replies + 1 : 0;
+    EXPECT_LE(replies, 2u) << row["Message"];
+  }
+  for (const Record& row : rowsOf("Quiz.json")) {
+    const auto choices = std::distance(
+        std::sregex_iterator(row["Options"].begin(), row["Options"].end(), reply), {});
+    EXPECT_THAT(choices, AllOf(Ge(2), Le(3))) << row["Title"];
+  }
+  for (const char* table : {"Choose Props.json", "Music.json"}) {
+    for (const Record& row : rowsOf(table)) {
+      EXPECT_THAT(parseOptionList(row["Options"]), SizeIs(AllOf(Ge(2u), Le(3u)))) << row["Code"];
     }
   }
 }
