@@ -203,10 +203,12 @@ TEST_P(Package, HidesNoMarkInsideADisplayUnit) {
   for (const Record& row : rowsOf("Call.json")) rows.emplace_back().add("Dialogue", row["Message"]);
   for (const Record& row : rowsOf("Message.json"))
     rows.emplace_back().add("Dialogue", row["Voice_Over"]);
+  // A mark is read before the names are put in, and after.
   for (const Record& row : rows) {
-    for (const std::string& unit : displayUnits(withNames(row["Dialogue"]))) {
-      EXPECT_TRUE(unit.size() == 1 || unit.find_first_of("[]{}") == std::string::npos)
-          << row["Dialogue"];
+    for (const std::string& text : {row["Dialogue"], withNames(row["Dialogue"])}) {
+      for (const std::string& unit : displayUnits(text)) {
+        EXPECT_TRUE(unit.size() == 1 || unit.find_first_of("[]{}") == std::string::npos) << text;
+      }
     }
   }
   // The letter draws unit by unit, so no unit may end inside a character.
@@ -303,6 +305,29 @@ TEST_F(Story, LeadsFromTheFirstChapterToEveryPieceAndEnding) {
   EXPECT_GE(needingANetwork.front(), kFirstBranch);
   EXPECT_EQ(walkTheStory(needingANetwork.front()).endings,
             (std::set{kEndingA, kEndingB, kEndingC}));
+}
+
+TEST_F(Story, UsesEveryDeviceOfTheScripts) {
+  launch();
+  const Records story = storyRows();
+  const auto anyRow = [](const Records& rows, auto&& test) {
+    return std::ranges::any_of(rows, test);
+  };
+  for (const char* mark : {"[NAMING_1]", "[NAMING_2]", "[NAMING_3]"}) {
+    EXPECT_TRUE(anyRow(story, [&](const Record& row) { return contains(row["Dialogue"], mark); }))
+        << mark;
+  }
+  EXPECT_TRUE(anyRow(
+      story, [](const Record& row) { return parseConditionalRow(row["Dialogue"]).has_value(); }));
+  EXPECT_TRUE(anyRow(story, [](const Record& row) { return contains(row["Character_Pic"], ","); }));
+  EXPECT_TRUE(anyRow(story, [](const Record& row) { return row["Props_Pic"].ends_with(".png"); }));
+
+  const Records chats = rowsOf("Message.json");
+  EXPECT_TRUE(anyRow(chats, [](const Record& row) { return row["Default_Content"] == "Default"; }));
+  EXPECT_TRUE(anyRow(chats, [](const Record& row) { return row["Voice_Over"] != kNull; }));
+  EXPECT_TRUE(anyRow(chats, [](const Record& row) { return contains(row["Dialogue"], "{A}"); }));
+  EXPECT_TRUE(anyRow(rowsOf("Call.json"),
+                     [](const Record& row) { return parseOptionRow(row["Message"]).has_value(); }));
 }
 
 TEST_F(Story, KeepsToWhatTheScreensCanShow) {
