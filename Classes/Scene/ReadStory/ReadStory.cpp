@@ -52,6 +52,8 @@ bool ReadStory::init() {
 
 void ReadStory::initDataAndStatus() {
   if (isNewGame()) {
+    ReadStoryAttribute::getNewGameChapterMsg();
+    // The hidden chooser on the home screen may start the story elsewhere.
     chapterCode = globals().is_choose_chapter;
     platform().chapter_start("1");
   } else {

@@ -221,8 +221,11 @@ void ReadStory::endStory(const std::string& /*code*/) {
     reportCompletion(chapterCode);
   }
   if (chapterCode == kEndingC) {
-    globals().endMoreGame = true;
-    addChild(LibraryLayer::createLayer(), kOverMenu);
+    // Its close ends the story; without it the reader stays on the ending row.
+    if (Layer* list = LibraryLayer::createLayer()) {
+      globals().endMoreGame = true;
+      addChild(list, kOverMenu);
+    }
   } else {
     freeMemory();
     addChild(RateUsLayer::createLayer(), kOverMenu);

@@ -12,6 +12,17 @@ const std::string kThreeLines =
 
 Row at(const std::string& background) { return say("Here.").with("Background_Pic", background); }
 
+TEST_F(Reader, ANewGameAtTheChosenChapterReadsItFromTheTopAndReportsTheFirst) {
+  writeScript("CH4.json", {say("Four."), say("Five.")});
+  launch();
+  globals().is_choose_chapter = 605;
+  read({say("One.")});
+  EXPECT_EQ(dialogue(), "Four.");
+  EXPECT_EQ(stored("storage_chapter"), "605");
+  EXPECT_EQ(stored("lastchapter"), "605");
+  EXPECT_THAT(happened().events, ElementsAre("chapter_start_1"));
+}
+
 TEST_F(Reader, OnlyATapInTheBandStepsAndTheLastRowStays) {
   read({say("One."), say("Two.")});
   game->tap({375, 600});
