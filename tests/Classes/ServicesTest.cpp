@@ -13,21 +13,29 @@ namespace {
 using App = Playtest;
 
 TEST_F(App, PicksTheLayoutFromTheScreensShape) {
+  const std::string tabletLine = "ipad+++++++++++++++++++++++++++++++++++++";
+  const std::string phoneLine = "iphone+++++++++++++++++++++++++++++++++++";
   struct Case {
     Size screen;
     float designWidth;
     const char* folder;
+    Texts logged;
   };
-  for (const auto& [screen, designWidth, uiFolder] :
-       std::vector<Case>{{{1000, 1400}, 1536, "ui_pad/"},  // in single precision, a hair below 1.4
-                         {{1400, 1000}, 1536, "ui_pad/"},
-                         {{1000, 1401}, 750, "ui/"},
-                         {{1080, 2160}, 750, "ui/"}}) {
+  for (const auto& [screen, designWidth, uiFolder, logged] : std::vector<Case>{
+           {{1000, 1400}, 1536, "ui_pad/", {tabletLine}},  // a hair below 1.4 in floats
+           {{1400, 1000}, 1536, "ui_pad/", {tabletLine}},
+           {{1000, 1401}, 750, "ui/", {phoneLine}},
+           {{1000, 1700}, 750, "ui/", {}},  // a hair above 1.7 in floats
+           {{1080, 2160}, 750, "ui/", {}}}) {
     options.screen = screen;
     launch();
     EXPECT_EQ(director().windowSize().width, designWidth);
     EXPECT_EQ(ManagementCenter::GetInstance()->getUiPath(), uiFolder);
     EXPECT_EQ(find("home_bg.png").box.width, designWidth);
+    Texts layoutLines;
+    std::ranges::copy_if(happened().log, std::back_inserter(layoutLines),
+                         [&](const auto& line) { return line == tabletLine || line == phoneLine; });
+    EXPECT_EQ(layoutLines, logged) << screen.width << " x " << screen.height;
   }
 }
 
@@ -52,7 +60,10 @@ TEST_F(App, OnlyTheStorysMusicIsRememberedAndPlayedAgain) {
   player.playMusic("lake_waltz.mp3");
   EXPECT_EQ(stored("storage_music_name"), "");
 
+  const PlayId effect = audio().playEffect("qeb/res/common/music/sound_effect/click.mp3", 1);
   player.playHomeMusic("read_between_the_lines.mp3");
+  audio().pause(effect);
+  EXPECT_FALSE(audio().isPaused(effect)) << "starting music stops every effect";
   player.setMusicVolume(1);
   EXPECT_THAT(audio().music().path, testing::EndsWith("lake_waltz.mp3"));
 
@@ -98,7 +109,7 @@ TEST_F(App, LogsEachEventWithItsTimeAndStartsTheLogsAnewAtLaunch) {
   platform().popup_rate_us_yes({});
   logs.writeDebugInfo("banner\n");
 
-  const std::string time = "20[0-9]{2}/[1-9][0-9]?/[1-9][0-9]?/([0-9]{1,2}:){3}";
+  const std::string time = "20[0-9]{2}/[1-9][0-9]?/[1-9][0-9]?/(([1-9]?[0-9]):){3}";
   EXPECT_THAT(logs.getDebugInfo(0),
               testing::MatchesRegex("Init Debug Info \n\n" + time + "firebase: resume_game\n" +
                                     time + "firebase:popup_rate_us_no:a;b;\n" + time +
@@ -106,7 +117,9 @@ TEST_F(App, LogsEachEventWithItsTimeAndStartsTheLogsAnewAtLaunch) {
   EXPECT_THAT(logs.getDebugInfo(1), testing::EndsWith(":banner\n"));
 
   killAndRelaunch();
-  EXPECT_EQ(files().read(folder.path() + "qeb/DebugInfoFire"), "Init Debug Info \n\n");
+  for (const char* log : {"DebugInfoFire", "DebugInfoAd"}) {
+    EXPECT_EQ(files().read(folder.path() + "qeb/" + log), "Init Debug Info \n\n") << log;
+  }
 }
 
 TEST_F(App, AWriteThatFailsIsReportedAsAFailure) {
