@@ -18,6 +18,7 @@ SortedPieces sortPieces(const Texts& pieces, std::string_view letters) {
   SortedPieces sorted;
   bool followsLabel = false;
   for (const std::string& piece : pieces) {
+    if (!followsLabel) sorted.examined.push_back(piece);
     followsLabel = !followsLabel && piece.size() == 1 && contains(letters, piece);
     (followsLabel ? sorted.labels : sorted.texts).push_back(piece);
   }

@@ -23,10 +23,12 @@ inline constexpr MarkPair kBraces{"{", "}"};
 struct SortedPieces {
   Texts labels;
   Texts texts;
+  /// Those that were looked at: every label, and every text that does not follow one.
+  Texts examined;
 };
 
 /// Tells the labels, each one of `letters`, from the texts. The piece after a label is always a
-/// text, so "[A]B" offers "B".
+/// text, and is not looked at, so "[A]B" offers "B".
 [[nodiscard]] SortedPieces sortPieces(const Texts& pieces, std::string_view letters);
 
 }  // namespace mirthvale

@@ -24,16 +24,18 @@ std::string withoutLeadingPunctuation(const std::string& option) {
 std::optional<OptionRow> parseOptionRow(std::string_view dialogue) {
   const Texts pieces = piecesAfterMarks(dialogue, kBrackets);
   if (pieces.empty()) return std::nullopt;
-  const auto [labels, texts] = sortPieces(pieces, kLetters);
-  return OptionRow{withoutLeadingPunctuation(firstOf(texts)),
-                   contains(pieces.front(), "A") || std::ranges::count(labels, "A") > 0};
+  const SortedPieces sorted = sortPieces(pieces, kLetters);
+  return OptionRow{withoutLeadingPunctuation(firstOf(sorted.texts)),
+                   std::ranges::any_of(sorted.examined, [](const std::string& piece) {
+                     return contains(piece, "A");
+                   })};
 }
 
 std::optional<ConditionalRow> parseConditionalRow(std::string_view dialogue) {
   const Texts pieces = piecesAfterMarks(dialogue, kBraces);
   if (pieces.empty()) return std::nullopt;
-  const auto [labels, texts] = sortPieces(pieces, kLetters);
-  return ConditionalRow{firstOf(texts), labels.empty() ? "" : labels.back()};
+  const SortedPieces sorted = sortPieces(pieces, kLetters);
+  return ConditionalRow{firstOf(sorted.texts), sorted.labels.empty() ? "" : sorted.labels.back()};
 }
 
 }  // namespace mirthvale

@@ -14,7 +14,8 @@ namespace mirthvale {
 /// "[A]Tea": one option of a choice.
 struct OptionRow {
   std::string text;
-  /// Whether it is option A, the row to which a GO_TO_LINE row returns.
+  /// Whether it is option A, the row to which a GO_TO_LINE row returns: whether a piece that is
+  /// looked at holds an "A".
   bool opensChoice = false;
 };
 
