@@ -223,7 +223,7 @@ void ReadStoryMenu::icon001Callback(Button* button) {
   if (isBlocked() || buttonBusy) return;
   playClick();
   button->run({scaleBy(0.1, 1.2f), scaleTo(0.1, 1)});
-  menuLayer->addChild(LibraryLayer::createLayer(), 50);
+  if (Layer* list = LibraryLayer::createLayer()) menuLayer->addChild(list, 50);
 }
 
 }  // namespace mirthvale
