@@ -1,5 +1,7 @@
 #include "Classes/Scene/ReadStory/ContinueonLayer.h"
 
+#include <cmath>
+
 #include "Classes/FileManagement.h"
 #include "Classes/Scene/Home/Home.h"
 #include "engine/host/Services.h"
@@ -66,10 +68,13 @@ void ContinueonLayer::addErrorPanel() {
   addItem(addMenu(errorPanel, 3), "retry_btn.png", kRetryAt, &ContinueonLayer::continueCallback);
   Label* title = addText(errorPanel, "Network Error", kTitleStyle, {0.5f, 0.92f}, 10);
   if (isTabletLayout()) title->setPosition(panel->at({0.5f, 0.918f}));
-  addText(errorPanel,
-          "Sorry,we are unable to connect to our server at this time. Please check your internet "
-          "connection and try again.",
-          kBodyStyle, kErrorTextAt, 10);
+  Label* text = addText(
+      errorPanel,
+      "Sorry,we are unable to connect to our server at this time. Please check your internet "
+      "connection and try again.",
+      kBodyStyle, kErrorTextAt, 10);
+  // As wide as the end-of-chapter text, which it replaces.
+  text->setMaxLineWidth(std::floor(kBodyStyle.widthShare * panel->width()));
 }
 
 void ContinueonLayer::tanchuxiaoguo() {
