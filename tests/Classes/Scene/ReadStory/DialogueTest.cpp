@@ -1,3 +1,4 @@
+#include "Classes/Globals.h"
 #include "Classes/Scene/ReadStory/ReadStoryAttribute.h"
 #include "tests/support/Playtest.h"
 
@@ -20,6 +21,42 @@ TEST_F(Dialogue, AnOptionThatHoldsAnAIsWhereAGoToLineRowReturns) {
     next();
     EXPECT_EQ(ReadStoryAttribute::getGoToLine(), returnsHere ? 1 : 7) << option;
   }
+}
+
+TEST_F(Dialogue, AFeaturesRowShowsItsPropAloneAndAnEmptyLineClearsTheBox) {
+  read({say("One."),
+        feature("SHAKE_BACKGROUND")
+            .with("Props_Pic", "prop_cat.png")
+            .with("Character_Pic", "tobin_sad.png"),
+        say("null"), say("Three.")});
+  tapBand();
+  wait(0.1);
+  EXPECT_TRUE(shows("prop_cat.png"));
+  EXPECT_FALSE(shows("tobin_sad.png"));
+
+  waitUntil([] { return savedLine() == 2; });
+  wait(0.15);
+  EXPECT_FALSE(shows("One."));
+  next();
+  EXPECT_EQ(dialogue(), "Three.");
+}
+
+TEST_F(Dialogue, ReadingByItselfHoldsUnderAPopupAndStopsWhenSwitchedOff) {
+  options.debug = true;
+  read({say("One."), say("Two, which is long enough to take two lines of the box on a phone."),
+        say("Three."), say("Four.")});
+  tap("story_debug.png");
+  game->key(Key::Back);
+  wait(2);
+  EXPECT_EQ(savedLine(), 1);
+
+  game->key(Key::Back);
+  tap("story_debug.png");
+  wait(1);
+  EXPECT_EQ(savedLine(), 1);
+  next();
+  wait(2);
+  EXPECT_EQ(dialogue(), "Three.");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "Classes/Globals.h"
 #include "engine/audio/Audio.h"
 #include "tests/support/Playtest.h"
 
@@ -48,6 +49,25 @@ TEST_P(StoryMenu, TheSoundSwitchSilencesEverythingUntilItIsPressedAgain) {
   choose("story_music_close.png");
   EXPECT_EQ(audio().music().volume, 1);
   EXPECT_THAT(happened().events, ElementsAre("chapter_start_1", "menu_sound_off"));
+}
+
+TEST_P(StoryMenu, TheFeedbackEntrySendsItsEventAndARefusedIconTapStillCounts) {
+  read({say("One."), say("[A]Wait")});
+  choose("story_feed_back.png");
+  EXPECT_TRUE(isFolded());
+  EXPECT_TRUE(globals().openMenuPop);
+  EXPECT_THAT(happened().events, ElementsAre("chapter_start_1", "menu_feedback"));
+  EXPECT_THAT(heard(), ElementsAre("click.mp3", "click.mp3", "popup-open.mp3"));
+
+  tap("no_btn.png");
+  wait(0.5);
+  next();
+  forget();
+  tap("0001.png");
+  wait(0.5);
+  EXPECT_THAT(happened().events, ElementsAre("more_game_reading"));
+  EXPECT_THAT(heard(), IsEmpty());
+  EXPECT_FALSE(shows("library_popup.png"));
 }
 
 TEST_P(StoryMenu, TheIconCyclesThroughItsPictures) {
