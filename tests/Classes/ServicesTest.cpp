@@ -41,14 +41,16 @@ TEST_F(App, PicksTheLayoutFromTheScreensShape) {
 
 TEST_F(App, TheBackgroundStopsTimeAndMusicUntilItComesBack) {
   open({say("A line that takes a while.").with("Background_Music", "lake_waltz.mp3"), say("Two.")});
+  const PlayId effect = audio().playEffect("qeb/res/common/music/sound_effect/click.mp3", 1);
   game->setInBackground(true);
   EXPECT_TRUE(audio().music().paused);
+  EXPECT_FALSE(audio().isPaused(effect)) << "effects are left to end";
   wait(60);
   tapBand();
   game->setInBackground(false);
 
   EXPECT_FALSE(audio().music().paused);
-  EXPECT_THAT(heard(), ElementsAre("lake_waltz.mp3"));
+  EXPECT_THAT(heard(), ElementsAre("lake_waltz.mp3", "click.mp3"));
   EXPECT_EQ(dialogue(), "");
   finishTyping();
   EXPECT_EQ(savedLine(), 0);
