@@ -229,6 +229,17 @@ TEST_F(Reader, AChapterChangeIsSavedAtOnceAndOnlyTheSeventhBranchSkipsLoading) {
   EXPECT_EQ(happened().events.back(), "branch_start_7b");
 }
 
+TEST_F(Reader, AGoRowThatNamesNoChapterReadsItsOwnAgainFromTheTop) {
+  read({say("One."), say("Two."), feature("GO_ON")});
+  next();
+  tapBand();
+  waitForScene("Loadding");
+  waitFor("One.");
+  EXPECT_EQ(stored("storage_chapter"), "602");
+  EXPECT_EQ(savedLine(), 0);
+  EXPECT_THAT(happened().events, ElementsAre("chapter_start_1", "chapter_start_1"));
+}
+
 TEST_F(Reader, AResumeOntoAGoRowArrivesInTheNewChapter) {
   writeScript("CH2.json", {say("Second.")});
   read({say("One."), feature("GO_CH2")});
@@ -280,6 +291,13 @@ TEST_F(Reader, TheBackKeyOpensAndClosesTheExitPopupWhichHoldsTheStory) {
   EXPECT_FALSE(shows("Are you sure to exit this app ?"));
   next();
   EXPECT_EQ(dialogue(), "Two.");
+
+  tap("story_menu.png");
+  wait(0.5);
+  tap("story_feed_back.png");
+  waitFor("Feedback");
+  game->key(Key::Back);
+  EXPECT_FALSE(shows("Are you sure to exit this app ?")) << "over a popup of the menu";
 }
 
 TEST_F(Reader, InADebugBuildItCanReadByItselfUpToAChoice) {
