@@ -60,6 +60,13 @@ TEST_P(ChatList, ALaterListHasNewsInItsTopRow) {
   progress().setIsUpAndDown3(true);
   list({theirs("Dear Reader")});
   EXPECT_TRUE(shows(kContinueHint));
+  // The list looks at its read marks once a second, and may close only after that.
+  wait(0.9);
+  tapBand();
+  EXPECT_TRUE(shows(kList));
+  wait(0.2);
+  tapBand();
+  EXPECT_FALSE(shows(kList));
 
   list({theirs("Dear Reader")}, "MESSAGELIST_5");
   EXPECT_EQ(findAll(kUnreadDot).size(), 1);
