@@ -115,8 +115,8 @@ void Conversation::narrate(const Record& row) {
   const auto text = chosenNarration(row["Voice-over"], replyIndex);
   if (!text) return addNextMessage();
 
-  const std::string& speaker = row["From"];
-  if (speaker != kNull) showSpeaker(isPlayer(speaker) ? progress().getReadStoryName() : speaker);
+  const std::string speaker = isPlayer(row["From"]) ? progress().getReadStoryName() : row["From"];
+  if (speaker != kNull) showSpeaker(speaker);
   startReadDialogue(*text);
 }
 

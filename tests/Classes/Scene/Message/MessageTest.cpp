@@ -106,6 +106,13 @@ TEST_F(Chat, NarrationIsHurriedByOneTapAndLeftByAnother) {
   EXPECT_EQ(speaker(), "");
 }
 
+TEST_F(Chat, ANarratorNamedNullIsNotNamed) {
+  chat({theirs("Hi"), narration("Hm.").with("From", "[NAMING_1]")});
+  progress().setReadStoryName("null");
+  waitFor("Hm.");
+  EXPECT_EQ(speaker(), "");
+}
+
 TEST_F(Chat, TextsArePreparedAndAvatarsCarryOver) {
   chat({byDefault(say("[NAMING_1] [NAMING_1]\n [NAMING_1] [NAMING_1]")),
         byDefault(theirs("A").with("Avatar", "fennick.png")), byDefault(say("Again")), mine("B")});
