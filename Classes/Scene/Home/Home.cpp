@@ -105,6 +105,7 @@ void Home::addChapterChooser() {
   for (int i = 0; i < std::ssize(kChooserLabels); ++i) {
     auto* label = make<Label>(kChooserLabels.at(i), kGothic, kChooserTextSize);
     label->setColor(kBlack);
+    label->setAlign(Align::Centre);
     label->setMaxLineWidth(kChooserLineWidth);
     const int row = i / 2;
     const Fraction place{i % 2 == 0 ? 0.3f : 0.7f, 0.9f - 0.05f * static_cast<float>(row)};
