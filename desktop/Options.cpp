@@ -40,6 +40,7 @@ std::optional<int> parseOptions(Program program, int argc, char** argv, Options&
   app.add_flag("--debug", options.debug, "Act as a debug build, with its tools and its log");
   if (!isGame) {
     auto* serve = app.add_option("--serve", options.servePort, "Send all requests to this port")
+                      ->type_name("PORT")
                       ->check(CLI::Range(1, 65535));
     app.add_option("--ca", options.trustedAuthority, "The authority that requests trust")
         ->check(CLI::ExistingFile)
