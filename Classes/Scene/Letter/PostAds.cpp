@@ -106,7 +106,14 @@ void PostAds::addBlanks(const Texts& groups) {
     Label* answer = addText(this, "", {kLetterTextSize}, {}, 10);
     answer->setAnchor(kLowerLeft);
     answer->setPosition(corner + kAnswerOffset);
-    blanks.push_back({corner, index < groups.size() ? optionsOf(groups[index]) : Texts{}, answer});
+    Texts options = index < groups.size() ? optionsOf(groups[index]) : Texts{};
+    // A letter too long for the window lays its last blanks where no tap reaches them.
+    const Size window = director().windowSize();
+    if (!Rect{0, 0, window.width, window.height}.contains(corner) && !options.empty()) {
+      warn("blank ", index, " of the letter lies outside the window, and counts as filled");
+      options.clear();
+    }
+    blanks.push_back({corner, std::move(options), answer});
   }
   letter->showCursor(firstUnansweredBlank());
 }

@@ -38,7 +38,7 @@ class PostAds : public Screen, public Creatable<PostAds> {
     /// One of its options has been chosen, if only an empty one.
     bool isAnswered = false;
 
-    /// One that offers nothing counts as filled.
+    /// One that offers nothing, or lies where no tap reaches it, counts as filled.
     [[nodiscard]] bool isFilled() const { return options.empty() || !answer->text().empty(); }
   };
 

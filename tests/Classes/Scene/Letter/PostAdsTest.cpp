@@ -102,6 +102,17 @@ TEST_P(Letter, AnEmptyAnswerDoesNotFillButABlankWithNothingToOfferCountsAsFilled
   finish();
 }
 
+TEST_P(Letter, ABlankBeyondTheWindowCountsAsFilled) {
+  std::string longLetter = "Here is [A].";
+  for (int line = 0; line < 40; ++line) longLetter += " And so on, and on, and on again.";
+  writeLetter(longLetter + " Last [B].", "[A]sorry[B]socks");
+  openPastThePrompt();
+  EXPECT_EQ(findAll(kBlankBox).size(), 1U) << "the second lies below the window";
+  EXPECT_THAT(happened().log, Contains(HasSubstr("blank 1 of the letter lies outside")));
+  fill(0, "sorry");
+  finish();
+}
+
 TEST_P(Letter, WithoutARowOrABlankTheStoryGoesOn) {
   writeLetter("Nothing to fill.", "[A]sorry,late");
   open({feature("ADS_1"), feature("ADS_2"), say("After.")});
