@@ -66,6 +66,22 @@ TEST_F(Ending, EveryAnswerLeadsToThePromotionAndOnlyYesAndNoAreReported) {
   }
 }
 
+TEST_F(Ending, OnlyNoKeepsTheReaderWaitingUnderThePromotion) {
+  writeScript("EA.json", {feature("IS_ENDING"), say("After.")});
+  for (const auto& [button, readsOn] :
+       {std::pair{"yes_btn.png", true}, std::pair{"no_btn.png", false},
+        std::pair{"story_close.png", true}}) {
+    SCOPED_TRACE(button);
+    read({say("[A]Yes"), feature("GO_EA")});
+    tap("Yes");
+    waitFor("Rate Us");
+    tap(button);
+    waitFor("promotion_img.png");
+    wait(1);
+    EXPECT_EQ(shows("After."), readsOn);
+  }
+}
+
 TEST_F(Ending, GetItOpensTheStoreAndResetsTheProgressButNotTheFaceChoice) {
   reachEndingA();
   tap("story_close.png");
