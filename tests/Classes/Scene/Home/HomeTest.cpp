@@ -83,6 +83,10 @@ TEST_F(HomeScreen, TheLoadingBarCountsUpAndLeavesWhenItIsFull) {
   EXPECT_TRUE(shows("50%"));
   EXPECT_EQ(audio().music().id, kInvalidPlayId);
   EXPECT_NEAR(waitForScene("transition"), 2.64 - 1.5, 0.04);
+  forget();
+  // The title and the buttons pop in out of view, and silently.
+  wait(0.7);
+  EXPECT_THAT(heard(), Not(Contains("popup-open.mp3")));
   waitFor("name_bg.png");
   EXPECT_FALSE(shows("biaoti.png") || shows("home_new_game.png"));
 }
