@@ -192,6 +192,25 @@ TEST_F(LibraryInTheStory, TheLoadingScreenWaitsForIt) {
   EXPECT_THAT(happened().events, Contains("ch4_more_game_list_close"));
 }
 
+TEST_F(LibraryInTheStory, ItsCloseAtAChapterStartIsReportedWithTheChaptersLabel) {
+  // Without a face choice, a pair leads to its B file.
+  const std::pair<const char*, const char*> cases[] = {
+      {"GO_CH4", "ch4_more_game_list_close"},
+      {"GO_1A", "ch1b_more_game_list_close"},
+      {"GO_9A", "ch_more_game_list_close"},
+  };
+  for (const char* file : {"CH4.json", "1B.json", "9B.json"}) writeScript(file, {say("Later.")});
+  for (const auto& [code, event] : cases) {
+    SCOPED_TRACE(code);
+    read({say("One."), feature("MORE_GAME"), feature(code)});
+    tapBand();
+    waitFor("More Games");
+    tap(kClose);
+    waitFor("Later.");
+    EXPECT_THAT(happened().events, Contains(event));
+  }
+}
+
 TEST_F(LibraryInTheStory, ClosingItAtTheThirdEndingGoesHome) {
   writeScript("EC.json", {say("The end."), feature("IS_ENDING")});
   read({say("Well?"), say("[A]Stay"), say("[B]Leave"), feature("GO_EC")});
