@@ -79,6 +79,19 @@ void lookUpRows(SDL_Surface* surface, int top, Bitmap& strip) {
 }
 
 void convertRows(SDL_Surface* surface, int top, Bitmap& strip) {
+  // The decoder's usual format is the bitmap's own, which spares a copy.
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+    for (int y = 0; y < strip.height; ++y) {
+      const auto* row = reinterpret_cast<const Color*>(static_cast<const Uint8*>(surface->pixels) +
+                                                       std::ptrdiff_t{top + y} * surface->pitch);
+      std::transform(row, row + strip.width, &strip.at(0, y), [](Color pixel) {
+        // Most pixels of a picture are clear or solid.
+        if (pixel.alpha == 255) return pixel;
+        return pixel.alpha == 0 ? Color{0, 0, 0, 0} : premultiplied(pixel);
+      });
+    }
+    return;
+  }
   const SDL_Rect rows{0, top, strip.width, strip.height};
   SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
   SDL_BlitSurface(surface, &rows, surfaceOver(strip).get(), nullptr);
@@ -104,8 +117,12 @@ bool readPicture(const std::string& file, const StripReader& reader) {
   if (!decoded) return false;
 
   const bool hasPalette = decoded->format->format == SDL_PIXELFORMAT_INDEX8;
+  Bitmap strip(decoded->w, std::min(kStripHeight, decoded->h));
   for (int top = 0; top < decoded->h; top += kStripHeight) {
-    Bitmap strip(decoded->w, std::min(kStripHeight, decoded->h - top));
+    if (decoded->h - top < strip.height) {
+      strip.height = decoded->h - top;
+      strip.pixels.resize(static_cast<std::size_t>(strip.width) * strip.height);
+    }
     (hasPalette ? lookUpRows : convertRows)(decoded.get(), top, strip);
     reader(top, strip);
   }

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-/// How much is kept of textures that are not being drawn: 6 MB.
-constexpr float kIdlePixels = 1'500'000;
+/// How much is kept of textures that are not being drawn: 9 MB, or the last half-dozen figures.
+constexpr float kIdlePixels = 2'250'000;
 constexpr float kLargestIdle = kIdlePixels / 3;
 
 }  // namespace
