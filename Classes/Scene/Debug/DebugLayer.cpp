@@ -6,11 +6,24 @@ namespace mirthvale {
 namespace {
 
 constexpr ByLayout<float> kButtonTextSize{.phone = 45, .tablet = 66};
+constexpr float kButtonLineWidth = 100;
 constexpr ByLayout<float> kButtonColumn{.phone = 0.15f, .tablet = 0.1f};
 constexpr Color kRed{255, 0, 0};
 constexpr ByLayout<float> kLogTextSize{.phone = 27, .tablet = 55};
 /// The lower right end of the corner that brings the buttons back.
 constexpr Fraction kCornerEnd{0.25f, 0.75f};
+
+/// A log's scroll view, which tells the overlay when it scrolls.
+class LogScrollView : public ScrollView {
+ public:
+  LogScrollView(Size size, DebugLayer* delegate) : ScrollView(size), delegate_(delegate) {}
+
+ protected:
+  void scrolled() override { delegate_->scrollViewDidScroll(this); }
+
+ private:
+  DebugLayer* delegate_;
+};
 
 std::string readLog(int kind) {
   std::string text = DebugMessage::GetInstance()->getDebugInfo(kind);
@@ -30,7 +43,9 @@ bool DebugLayer::init() {
 
   fireView = addLogView(DebugMessage::kAnalyticsLog, {0.05f, 0.07f});
   adView = addLogView(DebugMessage::kAdLog, {0.02f, 0});
-  listen({.touchBegan = std::bind_front(&DebugLayer::onTouchBegan, this)});
+  listen({.touchBegan = std::bind_front(&DebugLayer::onTouchBegan, this),
+          .touchMoved = std::bind_front(&DebugLayer::onTouchMoved, this),
+          .touchEnded = std::bind_front(&DebugLayer::onTouchEnded, this)});
   return true;
 }
 
@@ -38,11 +53,13 @@ void DebugLayer::addLogButton(const char* title, Fraction place,
                               void (DebugLayer::*handler)(Button*)) {
   auto* label = make<Label>(title, kGothic, kButtonTextSize);
   label->setColor(kRed);
+  label->setAlign(Align::Centre);
+  label->setMaxLineWidth(kButtonLineWidth);
   addAt(debugMenu, make<Button>(label, std::bind_front(handler, this)), place);
 }
 
 DebugLayer::LogView DebugLayer::addLogView(int kind, Fraction margin) {
-  auto* scrollView = addChild(make<ScrollView>(size()), 30);
+  ScrollView* scrollView = addChild(make<LogScrollView>(size(), this), 30);
   scrollView->setVisible(false);
 
   const TextStyle style{

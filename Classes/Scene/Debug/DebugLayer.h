@@ -11,6 +11,9 @@ class DebugLayer : public Screen, public Creatable<DebugLayer> {
  public:
   [[nodiscard]] bool init() override;
 
+  /// Both log views tell the overlay when they scroll; it has nothing to do then.
+  void scrollViewDidScroll(ScrollView* /*view*/) {}
+
  private:
   struct LogView {
     ScrollView* scrollView = nullptr;
@@ -27,6 +30,8 @@ class DebugLayer : public Screen, public Creatable<DebugLayer> {
   void showAdDebugView(Button* button);
   void toggle(const LogView& view);
   bool onTouchBegan(Vec2 point);
+  void onTouchMoved(Vec2 /*point*/) {}
+  void onTouchEnded(Vec2 /*point*/) {}
 
   Sprite* debugBackground = nullptr;
   Menu* debugMenu = nullptr;
