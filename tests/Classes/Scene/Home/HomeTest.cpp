@@ -47,9 +47,31 @@ TEST_F(HomeScreen, TheExitPopupClosesOnNoAndEndsTheGameOnYes) {
     EXPECT_FALSE(shows(kExit) || director().hasEnded());
     game->key(Key::Back);
     wait(0.3);
+    EXPECT_TRUE(flags().getSubTouchSign());
+    forget();
     tap(answer);
+    // It acts at once, with a click and no closing sound, and gives the touches back.
+    EXPECT_THAT(heard(), ElementsAre("click.mp3")) << answer;
+    if (!director().hasEnded()) {
+      EXPECT_FALSE(shows(kExit)) << answer;
+      EXPECT_FALSE(flags().getSubTouchSign()) << answer;
+    }
   }
   EXPECT_TRUE(director().hasEnded());
+}
+
+TEST_F(HomeScreen, TheBackKeyClosesTheExitPopupItOpened) {
+  launch();
+  game->key(Key::Back);
+  wait(0.3);
+  ASSERT_TRUE(shows(kExit));
+  forget();
+  game->key(Key::Back);
+  EXPECT_FALSE(shows(kExit));
+  EXPECT_FALSE(flags().getSubTouchSign());
+  EXPECT_THAT(heard(), IsEmpty());
+  tap("home_resume.png");
+  waitFor(kNoSave);
 }
 
 TEST_F(HomeScreen, ANewGameOverAStoryChangesNothingUntilItGoesAhead) {
