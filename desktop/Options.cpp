@@ -43,6 +43,7 @@ std::optional<int> parseOptions(Program program, int argc, char** argv, Options&
                       ->type_name("PORT")
                       ->check(CLI::Range(1, 65535));
     app.add_option("--ca", options.trustedAuthority, "The authority that requests trust")
+        ->type_name("FILE")
         ->check(CLI::ExistingFile)
         ->needs(serve);
   }
