@@ -46,6 +46,14 @@ class PopupLayer : public Screen {
     if (isAccepted) flags().setSubTouchSign(false);
     return isAccepted;
   }
+  /// The same, for a button whose work leaves the reader: until the scene has changed, the popup
+  /// keeps every touch and key from it, so that nothing steps the story on its way out.
+  template <class T>
+  bool pressToLeave(Button* button, void (T::*work)(), Seconds wait = 0.4) {
+    const bool isAccepted = pressAndRelease(button, work, wait);
+    if (isAccepted) takeEveryTouchAndKey();
+    return isAccepted;
+  }
 
   /// Removes the popup, with the closing sound.
   void dismiss();

@@ -9,6 +9,12 @@ void Screen::handBackToReader() {
   removeFromParent();
 }
 
+void Screen::takeEveryTouchAndKey() {
+  listen({.touchBegan = [](Vec2) { return true; },
+          .swallows = true,
+          .keyReleased = [](Key) { return true; }});
+}
+
 Scene* sceneOf(const char* name, Screen* screen) {
   auto* scene = make<Scene>(name);
   scene->addChild(screen);

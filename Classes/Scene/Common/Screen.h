@@ -30,6 +30,8 @@ class Screen : public Layer, public NumberText {
  protected:
   /// Ends a feature scene: the reader reads on.
   void handBackToReader();
+  /// From now on, no touch and no key reaches the screens below this one.
+  void takeEveryTouchAndKey();
 };
 
 /// Gives the screen `T` its factories. The arguments go to its constructor, and the result is null

@@ -14,7 +14,9 @@ class YesNoPopup : public PopupLayer {
   virtual void noCallback11() = 0;
   virtual void closePupopLayer11() { noCallback11(); }
 
-  void sureCallback(Button* button) { pressAndRelease(button, &YesNoPopup::sureCallback11); }
+  virtual void sureCallback(Button* button) {
+    pressAndRelease(button, &YesNoPopup::sureCallback11);
+  }
   void noCallback(Button* button) { pressAndRelease(button, &YesNoPopup::noCallback11); }
   virtual void closePupopLayer(Button* button) {
     pressAndRelease(button, &YesNoPopup::closePupopLayer11);

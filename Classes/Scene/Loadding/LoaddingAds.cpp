@@ -17,9 +17,7 @@ bool LoaddingAds::init() {
   curtain->setOpacity(0);
   curtain->run({fadeIn(kFadeInTime)});
   scheduleOnce("showLayer", kFadeInTime, [this] { showLayer(); });
-  listen({.touchBegan = [](Vec2) { return true; },
-          .swallows = true,
-          .keyReleased = [](Key) { return true; }});
+  takeEveryTouchAndKey();
   return true;
 }
 

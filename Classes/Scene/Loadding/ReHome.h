@@ -10,6 +10,7 @@ class ReHome : public YesNoPopup, public Creatable<ReHome> {
   [[nodiscard]] bool init() override;
 
  private:
+  void sureCallback(Button* button) override { pressToLeave(button, &ReHome::sureCallback11); }
   void sureCallback11() override;
   void noCallback11() override;
 };

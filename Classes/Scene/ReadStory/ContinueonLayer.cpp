@@ -111,7 +111,7 @@ void ContinueonLayer::continueCallback11() {
 }
 
 void ContinueonLayer::homeCallback(Button* button) {
-  pressAndRelease(button, &ContinueonLayer::homeCallback11);
+  pressToLeave(button, &ContinueonLayer::homeCallback11);
 }
 
 void ContinueonLayer::homeCallback11() {

@@ -104,12 +104,12 @@ TEST_P(StoryMenu, NothingGetsThroughOnTheWayHomeAndTheProgressIsKept) {
   EXPECT_EQ(dialogue(), "Two.");
 }
 
-TEST_P(StoryMenu, AListOpenedOnTheWayHomeDoesNotLockTheHomeScreen) {
+TEST_P(StoryMenu, TheIconOpensNoListOnTheWayHomeAndTheHomeScreenAnswers) {
   read({say("One.")});
   choose("story_home.png");
   tap("yes_btn.png");
   tap("0001.png");
-  ASSERT_TRUE(shows("library_popup.png"));
+  EXPECT_FALSE(shows("library_popup.png"));
   waitFor("home_resume.png");
   wait(0.5);
   resume();
@@ -177,6 +177,52 @@ TEST_F(ContinuePopup, GoingHomeKeepsThePlaceAtThePopup) {
   waitForScene("Home");
   resume();
   waitFor("continue_on_btn.png");
+}
+
+class WayHome : public PlaytestOnBothLayouts {};
+ON_BOTH_LAYOUTS(WayHome);
+
+// From the press that leaves the reader until the home screen has come, neither a tap nor the
+// back key reaches the reader, so the saved line is the one that was on screen.
+TEST_P(WayHome, NoTapOrBackKeyReachesTheReaderAfterThePress) {
+  struct Way {
+    const char* name;
+    Rows rows;
+    std::function<void()> press;
+  };
+  const std::vector<Way> ways{
+      {"the menu's home and yes",
+       {say("One."), say("Two."), say("Three.")},
+       [this] {
+         next();
+         tap("story_menu.png");
+         wait(0.5);
+         tap("story_home.png");
+         wait(0.5);
+         tap("yes_btn.png");
+       }},
+      {"the continue popup's home",
+       {say("One."), feature("PRE_ROLL"), say("Two.")},
+       [this] {
+         tapBand();
+         waitFor("home.png");
+         tap("home.png");
+       }},
+  };
+  for (const Way& way : ways) {
+    for (const Seconds delay : {0.02, 0.1, 0.2, 0.3, 0.35}) {
+      SCOPED_TRACE(testing::Message() << way.name << ", " << delay << " s after the press");
+      read(way.rows);
+      way.press();
+      const int line = savedLine();
+      wait(delay);
+      game->key(Key::Back);
+      tapBand();
+      EXPECT_FALSE(shows("Are you sure to exit this app ?"));
+      waitForScene("Home");
+      EXPECT_EQ(savedLine(), line);
+    }
+  }
 }
 
 }  // namespace
