@@ -45,6 +45,7 @@ void EditField::setText(const std::string& text) {
 const std::string& EditField::placeholder() const { return placeholder_->text(); }
 void EditField::setPlaceholder(const std::string& text) { placeholder_->setText(text); }
 void EditField::setPlaceholderSize(float fontSize) { placeholder_->setFontSize(fontSize); }
+float EditField::placeholderWidth() const { return placeholder_->width(); }
 
 bool EditField::isEditing() const { return director().input().keyboardOwner() == this; }
 

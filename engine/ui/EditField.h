@@ -22,6 +22,8 @@ class EditField : public TextReceiver {
   [[nodiscard]] const std::string& placeholder() const;
   void setPlaceholder(const std::string& text);
   void setPlaceholderSize(float fontSize);
+  /// As it is drawn, at its own size.
+  [[nodiscard]] float placeholderWidth() const;
   /// In characters.
   void setMaxLength(std::size_t length) { maxLength_ = length; }
 

@@ -43,7 +43,8 @@ void NameField::editingBegan() {
 void NameField::editingEnded() {
   if (!text().empty()) return;
   setPlaceholder(defaultName);
-  initNamePot();
+  // The placeholder may be drawn at a size of its own.
+  centreOn(placeholderWidth());
 }
 
 void NameField::textChanged(const std::string& text) {
@@ -61,8 +62,9 @@ void NameField::textChanged(const std::string& text) {
   initNamePot();
 }
 
-void NameField::centreFor(const std::string& text) {
-  const float textWidth = Label(text, kFontSize).width();
+void NameField::centreFor(const std::string& text) { centreOn(Label(text, kFontSize).width()); }
+
+void NameField::centreOn(float textWidth) {
   setPosition({middle.x + (width() - textWidth) / 2, middle.y});
 }
 

@@ -25,7 +25,9 @@ class NameField : public EditField {
   void editingBegan() override;
   void editingEnded() override;
   void textChanged(const std::string& text) override;
+  /// At the field's font size.
   void centreFor(const std::string& text);
+  void centreOn(float textWidth);
 
   std::string defaultName;
   Vec2 middle;

@@ -44,7 +44,8 @@ TEST_P(NewGameNaming, KeepsTheNameCentredAndOffersTheDefaultAgainWhenLeftEmpty) 
 
   for (int i = 0; i < 5; ++i) game->key(Key::Backspace);
   game->key(Key::Return);
-  EXPECT_TRUE(shows("Ysolde"));
+  EXPECT_NEAR(find("Ysolde").box.centre().x, find("name_input_box.png").box.centre().x, 0.5)
+      << "the placeholder";
 }
 
 TEST_P(NewGameNaming, StartsTheGameAllTheSameWhenTheTableHasNoRowForIt) {
