@@ -24,7 +24,7 @@ Conversation::Conversation(const Style& style, Records rows)
 bool Conversation::init() {
   addPicture(this, "message_bg.png", kLowerLeft)->setAnchor(kLowerLeft);
   addDialogueBox();
-  history = addChild(make<History>(*dialogueBox), 10);
+  history = addChild(make<History>(*dialogueBox, this), 10);
   addHolders();
   addNextMessage();
   listen({.touchBegan = [this](Vec2 point) { return onTouchBegan(point); }, .swallows = true});

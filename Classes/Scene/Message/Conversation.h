@@ -30,6 +30,7 @@ class Conversation : public Screen, public ChatText, public PlayerName {
   // Only the beginning of a touch counts, and the history scrolls by itself.
   void onTouchMoved(Vec2 /*point*/) {}
   void onTouchEnded(Vec2 /*point*/) {}
+  /// The history tells its conversation whenever it scrolls; there is nothing to do then.
   void scrollViewDidScroll(ScrollView* /*view*/) {}
 
  protected:

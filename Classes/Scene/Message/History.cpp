@@ -1,5 +1,6 @@
 #include "Classes/Scene/Message/History.h"
 
+#include "Classes/Scene/Message/Conversation.h"
 #include "engine/scene/Director.h"
 
 namespace mirthvale {
@@ -12,10 +13,11 @@ constexpr float kHeadroom = 0.2f;
 
 }  // namespace
 
-History::History(const Node& dialogueBox)
+History::History(const Node& dialogueBox, Conversation* delegate)
     : ScrollView({director().windowSize().width,
                   director().windowSize().height - dialogueBox.windowBox().top()}),
-      column(container()->addChild(make<Node>())) {
+      column(container()->addChild(make<Node>())),
+      delegate(delegate) {
   setPosition({0, dialogueBox.windowBox().top()});
   setTag(200);
 }
@@ -32,6 +34,8 @@ void History::showMessage(Holder& holder, Entrance entrance) {
   entrance == Entrance::Sliding ? messageMoveUp(holder.rowHeight())
                                 : messageMoveUp11(holder.rowHeight());
 }
+
+void History::scrolled() { delegate->scrollViewDidScroll(this); }
 
 void History::messageMoveUp(float distance) { column->run({moveBy(kSlideTime, {0, distance})}); }
 
