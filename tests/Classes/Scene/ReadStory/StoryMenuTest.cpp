@@ -179,12 +179,9 @@ TEST_F(ContinuePopup, GoingHomeKeepsThePlaceAtThePopup) {
   waitFor("continue_on_btn.png");
 }
 
-class WayHome : public PlaytestOnBothLayouts {};
-ON_BOTH_LAYOUTS(WayHome);
-
 // From the press that leaves the reader until the home screen has come, neither a tap nor the
 // back key reaches the reader, so the saved line is the one that was on screen.
-TEST_P(WayHome, NoTapOrBackKeyReachesTheReaderAfterThePress) {
+TEST_P(StoryMenu, NoTapOrBackKeyReachesTheReaderAfterAPressThatLeavesIt) {
   struct Way {
     const char* name;
     Rows rows;
@@ -195,10 +192,7 @@ TEST_P(WayHome, NoTapOrBackKeyReachesTheReaderAfterThePress) {
        {say("One."), say("Two."), say("Three.")},
        [this] {
          next();
-         tap("story_menu.png");
-         wait(0.5);
-         tap("story_home.png");
-         wait(0.5);
+         choose("story_home.png");
          tap("yes_btn.png");
        }},
       {"the continue popup's home",
